@@ -1,0 +1,27 @@
+#include "helpers/M_Function.h"
+
+#include <filesystem>
+
+#include "shell/Platform.h"
+
+void Wait(Platform& io, int32_t milliseconds) {
+  const uint32_t start = io.GetTickCount();
+  uint32_t now = start;
+  // The unsigned difference stays right when the tick counter wraps during the wait.
+  while (static_cast<int32_t>(now - start) < milliseconds) {
+    now = io.GetTickCount();
+    io.PumpEvents();
+  }
+}
+
+std::string WithTrailingSeparator(const std::string& dir) {
+  if (!dir.empty() && dir.back() == '/') return dir;
+  return dir + "/";
+}
+
+std::string AppPath() {
+  std::error_code ec;
+  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "./";
+  return WithTrailingSeparator(exe.parent_path().string());
+}

@@ -1,0 +1,73 @@
+#include "match/PlayMatch.h"
+
+#include <cmath>
+
+#include "helpers/M_Function.h"
+#include "match/Judge.h"
+#include "match/Opponents.h"
+#include "match/Results.h"
+#include "match/Timing.h"
+#include "quiz/Deck.h"
+#include "shell/GameState.h"
+#include "shell/Platform.h"
+
+namespace {
+constexpr int kQuestionsPerMatch = 10;
+constexpr int32_t kAnswerWindowMs = 10000;
+}  // namespace
+
+void PlayMatch(GameState& g, Platform& io) {
+  ShuffleQuestionOrder(g, io);
+  g.questionNo = 0;
+  g.correctCount.fill(0);
+  g.score.fill(0);
+  do {
+    PrepareQuestion(g, io);
+    PlanOpponentAnswers(g, io);
+    // Wait until the answer keys are released. This wait pumps no events: the window does not
+    // respond while a held key keeps it spinning.
+    for (int32_t key = KEY_1; key < KEY_1 + 4; ++key) {
+      while (io.GetAsyncKeyState(key) != 0) {
+      }
+    }
+    g.questionStart = static_cast<int32_t>(io.GetTickCount());
+    g.playerAnswer = -1;
+    // The window always runs its full ten seconds, answered or not.
+    do {
+      if (g.playerAnswer == -1) PollPlayerAnswer(g, io);
+      DrawTimerBar(g, io);
+      RevealOpponentAnswers(g, io);
+      io.PumpEvents();
+      Wait(io, 100);
+    } while (Elapsed(g, io) <= kAnswerWindowMs);
+    io.Window().FillBox(436, 4, 636, 24, Colour::Black);
+    JudgeQuestion(g, io);
+    ++g.questionNo;
+  } while (g.questionNo < kQuestionsPerMatch);
+  ShowResults(g, io);
+}
+
+void PollPlayerAnswer(GameState& g, Platform& io) {
+  for (int k = 1; k <= 4; ++k) {
+    // The lower number wins when several keys are down; later keys are not queried.
+    if (io.GetAsyncKeyState(KEY_1 - 1 + k) == 0) continue;
+    g.playerAnswer = static_cast<int16_t>(k - 1);
+    g.gainedPoints[PLAYER] = PointsAt(Elapsed(g, io));
+    Canvas& w = io.Window();
+    w.SetTextStyle(16, Colour::Yellow);
+    w.PrintAt(12, static_cast<int16_t>(108 + 24 * g.playerAnswer), "★");
+    w.SetTextColour(Colour::White);
+    DrawAnswerPanel(g, io, true);
+    return;  // the time bar of this cycle refreshes the window
+  }
+}
+
+void DrawTimerBar(GameState& g, Platform& io) {
+  // One pixel less every 50 ms: 199 at the start, 0 in the last 50 ms, and -1 (a sliver left
+  // of x 436) once the ten seconds are over, until the end of the window clears it.
+  const auto w = static_cast<int32_t>(std::floor((9999 - Elapsed(g, io)) / 50.0));
+  Canvas& c = io.Window();
+  c.FillBox(436, 4, 636, 24, Colour::Black);
+  c.FillBox(436, 4, 436 + w, 23, Colour::Cyan);
+  io.Refresh();
+}

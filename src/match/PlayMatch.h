@@ -1,0 +1,9 @@
+// One match: ten questions with their ten-second answer windows, then the results.
+#pragma once
+
+struct GameState;
+class Platform;
+
+void PlayMatch(GameState& g, Platform& io);
+void PollPlayerAnswer(GameState& g, Platform& io);
+void DrawTimerBar(GameState& g, Platform& io);

@@ -1,0 +1,7 @@
+#pragma once
+
+struct GameState;
+class Platform;
+
+// Ranks the five participants by score on the final results screen and waits for Space.
+void ShowResults(GameState& g, Platform& io);

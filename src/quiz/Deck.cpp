@@ -1,0 +1,76 @@
+#include "quiz/Deck.h"
+
+#include <cmath>
+#include <utility>
+
+#include "screens/QuestionScreen.h"
+#include "shell/GameError.h"
+#include "shell/GameState.h"
+#include "shell/Platform.h"
+
+namespace {
+
+// floor(r x range) for a draw r in [0, 1); the clamp only guards the index.
+int Draw(Platform& io, int range) {
+  const int value = static_cast<int>(std::floor(io.Rng().Next() * range));
+  return value < range ? value : range - 1;
+}
+
+}  // namespace
+
+std::string RecordPlace(const GameState& g, int row) {
+  const auto r = static_cast<size_t>(row);
+  return g.quizFile + ":" + (r < g.quizLine.size() ? std::to_string(g.quizLine[r]) : "?") + ": ";
+}
+
+void ShuffleQuestionOrder(GameState& g, Platform& io) {
+  const int rows = g.quizLast + 1;
+  g.questionOrder.resize(static_cast<size_t>(rows));
+  for (int i = 0; i < rows; ++i) g.questionOrder[static_cast<size_t>(i)] = static_cast<int16_t>(i);
+  // j comes from the whole range, not from i on as in Fisher-Yates: not every order is equally
+  // likely. This is how the game has always dealt its questions.
+  for (int i = 0; i < rows; ++i) {
+    const int j = Draw(io, rows);
+    std::swap(g.questionOrder[static_cast<size_t>(i)], g.questionOrder[static_cast<size_t>(j)]);
+  }
+}
+
+void PrepareQuestion(GameState& g, Platform& io) {
+  if (g.questionNo < 0 || static_cast<size_t>(g.questionNo) >= g.questionOrder.size()) {
+    throw GameError("問題が足りません。1 回の対戦には 10 問が必要ですが、問題ファイル " +
+                    g.quizFile + " には " + std::to_string(g.questionOrder.size()) +
+                    " 問しかありません。");
+  }
+  const int k = g.questionOrder[static_cast<size_t>(g.questionNo)];
+  const std::string& s = g.quizChoices[static_cast<size_t>(k)];
+
+  // The first three "/" separate; the fourth piece keeps any further "/".
+  const size_t p1 = s.find('/');
+  const size_t p2 = p1 == std::string::npos ? p1 : s.find('/', p1 + 1);
+  const size_t p3 = p2 == std::string::npos ? p2 : s.find('/', p2 + 1);
+  if (p3 == std::string::npos) {
+    throw GameError("問題ファイルに誤りがあります。\n" + RecordPlace(g, k) +
+                    "選択肢は「正解/誤答1/誤答2/誤答3」のように「/」で4つに区切ってください: 「" +
+                    s + "」");
+  }
+  g.choiceText[0] = s.substr(0, p1);
+  g.choiceText[1] = s.substr(p1 + 1, p2 - p1 - 1);
+  g.choiceText[2] = s.substr(p2 + 1, p3 - p2 - 1);
+  g.choiceText[3] = s.substr(p3 + 1);
+  g.choiceCorrect = {TRUE_FLAG, FALSE_FLAG, FALSE_FLAG, FALSE_FLAG};
+  g.gainedPoints.fill(0);
+
+  for (int step = 0; step < 10; ++step) {
+    const int c = Draw(io, 4);
+    const int d = Draw(io, 4);
+    std::swap(g.choiceText[static_cast<size_t>(c)], g.choiceText[static_cast<size_t>(d)]);
+    std::swap(g.choiceCorrect[static_cast<size_t>(c)], g.choiceCorrect[static_cast<size_t>(d)]);
+  }
+  for (int16_t i = 0; i < 4; ++i) {
+    if (g.choiceCorrect[static_cast<size_t>(i)] == TRUE_FLAG) {
+      g.correctChoice = i;
+      break;
+    }
+  }
+  DrawQuestion(g, io, g.quizQuestion[static_cast<size_t>(k)], g.choiceText);
+}

@@ -1,0 +1,61 @@
+#include "screens/QuestionScreen.h"
+
+#include <cmath>
+
+#include "match/Opponents.h"
+#include "shell/GameState.h"
+#include "shell/Platform.h"
+#include "shell/Text.h"
+
+size_t DrawQuestionText(Canvas& w, std::string_view questionText) {
+  PicMsg& msg = w.Msg();
+  const std::u32string text = Utf8ToChars(questionText);
+  w.SetPenX(8);
+  w.SetPenY(32);
+  double x = 8;
+  double y = 32;
+  for (size_t k = 0; k < text.size(); ++k) {
+    const char32_t c = text[k];
+    const std::string glyph = CharToUtf8(c);
+    // Measure c on picMsg where it would stand; its right edge is compared unrounded.
+    msg.SetPenX(x);
+    msg.Print(glyph);
+    const double right = msg.PenX();
+    if (right > 631 || c == kBreakMark) {
+      w.LineBreak();
+      if (w.PenY() > 71) return k;  // the box holds two lines; the rest is cut without a mark
+      msg.Clear();
+      y = std::round(w.PenY());
+      x = 8;
+    }
+    if (c != kBreakMark) {
+      w.SetPenX(x);
+      w.SetPenY(y);
+      w.Print(glyph);
+      x = std::round(w.PenX());
+    }
+  }
+  return text.size();
+}
+
+void DrawQuestion(GameState& g, Platform& io, const std::string& questionText,
+                  const std::array<std::string, 4>& choices) {
+  Canvas& w = io.Window();
+  // This screen clears with the corner (639, 319); the title and the results use (640, 320).
+  w.FillBox(0, 0, 639, 319, Colour::Black);
+  w.FrameBox(4, 28, 635, 77, Colour::White);
+  w.SetTextStyle(16, Colour::White);
+  w.PrintAt(8, 4, "第" + std::to_string(g.questionNo + 1) + "問");
+  w.PrintAt(96, 4, "得点：" + NumberField(g.score[PLAYER], 3));
+  w.PrintAt(236, 4, "正解数：" + NumberField(g.correctCount[PLAYER], 2));
+  w.PrintAt(376, 4, "TIME:");
+  DrawAnswerPanel(g, io, false);
+  DrawQuestionText(w, questionText);
+  w.FrameBox(4, 104, 447, 207, Colour::White);
+  for (int i = 0; i < 4; ++i) {
+    // A choice is drawn whole on one line; a long one runs past the box.
+    w.PrintAt(40, static_cast<int16_t>(108 + 24 * i),
+              "[" + std::to_string(i + 1) + "] " + choices[static_cast<size_t>(i)]);
+  }
+  io.Refresh();
+}

@@ -1,0 +1,20 @@
+// The screen of one question: header, wrapped question text, choices, the blank answer panel.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+struct GameState;
+class Canvas;
+class Platform;
+
+// The break mark: forces a line break in a question and is never drawn.
+constexpr char32_t kBreakMark = U'`';
+
+void DrawQuestion(GameState& g, Platform& io, const std::string& questionText,
+                  const std::array<std::string, 4>& choices);
+
+// Draws the question text from (8, 32), wrapped at x 631 and cut after two lines. Returns the
+// number of characters of the text that were reached (all of them when nothing was cut).
+size_t DrawQuestionText(Canvas& w, std::string_view questionText);

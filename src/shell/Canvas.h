@@ -1,0 +1,87 @@
+// frmMain's persistent 640 x 320 drawing surface, its text state and pen, and the hidden
+// measuring surface picMsg. The window and the off-screen test platform share it, so tests see
+// the very pixels that the window shows.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/Colour.h"
+#include "shell/Font.h"
+
+// picMsg: a surface that is never shown; printing on it only moves its pen.
+class PicMsg {
+ public:
+  explicit PicMsg(Font& font) : font_(font) {}
+  void SetPenX(double x) { penX_ = x; }
+  void SetPenY(double y) { penY_ = y; }
+  double PenX() const { return penX_; }
+  double PenY() const { return penY_; }
+  void Print(std::string_view text);
+  void Clear() { penX_ = penY_ = 0; }
+
+ private:
+  Font& font_;
+  double penX_ = 0, penY_ = 0;
+};
+
+class Canvas {
+ public:
+  static constexpr int kWidth = 640;
+  static constexpr int kHeight = 320;
+
+  explicit Canvas(const FontFace& face);
+  ~Canvas();
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  SDL_Surface* Surface() const { return surface_; }
+
+  void SetTextStyle(int points, Colour colour);
+  void SetTextColour(Colour colour) { colour_ = colour; }
+  void PrintAt(int16_t x, int16_t y, std::string_view text);
+  void Print(std::string_view text);
+  void LineBreak();
+  void SetPenX(double x) { penX_ = x; }
+  void SetPenY(double y) { penY_ = y; }
+  double PenX() const { return penX_; }
+  double PenY() const { return penY_; }
+  int LineHeight() const { return font_->LineSkip(); }
+  int TextWidth(std::string_view text);
+
+  void FillBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour);
+  void FrameBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour);
+
+  PicMsg& Msg() { return msg_; }
+  Font& FontOf(int points);
+
+  // True once after anything was drawn: the window repaints itself from the surface then.
+  bool TakeChanged();
+
+  // A readable log of the drawing calls, for tests; off unless asked for.
+  void KeepLog(bool on) { keepLog_ = on; }
+  void Note(std::string entry);
+  const std::vector<std::string>& Log() const { return log_; }
+  void ClearLog() { log_.clear(); }
+
+ private:
+  void DrawText(std::string_view text);
+
+  const FontFace face_;
+  std::map<int, std::unique_ptr<Font>> fonts_;
+  SDL_Surface* surface_ = nullptr;
+  Font* font_ = nullptr;
+  int points_ = 16;
+  Colour colour_ = Colour::Black;
+  double penX_ = 0, penY_ = 0;
+  PicMsg msg_;
+  bool changed_ = true;
+  bool keepLog_ = false;
+  std::vector<std::string> log_;
+};

@@ -1,0 +1,43 @@
+// One face at one size: glyph advances for measuring, and glyphs drawn with their coverage.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "shell/Colour.h"
+#include "shell/FontLookup.h"
+
+class Font {
+ public:
+  Font(const FontFace& face, int points);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  int Advance(char32_t c);
+  int LineSkip() const { return lineSkip_; }
+  bool Provides(char32_t c) const;
+
+  // Blends c into dst with the top-left corner of its cell at (x, y); pixels outside dst are
+  // clipped. dst must be a 32-bit XRGB surface.
+  void Draw(SDL_Surface* dst, int x, int y, char32_t c, Colour colour);
+
+ private:
+  struct Glyph {
+    int advance = 0;
+    int left = 0;  // where the coverage starts, relative to the pen
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> coverage;
+    bool measured = false;
+    bool rendered = false;
+  };
+  Glyph& Lookup(char32_t c, bool needCoverage);
+
+  TTF_Font* font_ = nullptr;
+  int lineSkip_ = 0;
+  std::unordered_map<char32_t, Glyph> glyphs_;
+};

@@ -1,0 +1,45 @@
+// The one record of all state that more than one routine of the game uses.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Participants 0 to 3 are the opponents in roster order; 4 is the human player.
+constexpr int PLAYER = 4;
+constexpr int16_t TRUE_FLAG = -1;
+constexpr int16_t FALSE_FLAG = 0;
+
+struct GameState {
+  // The question table, filled once at start-up.
+  std::vector<std::string> quizQuestion;
+  std::vector<std::string> quizChoices;
+  std::vector<int16_t> quizCategory;
+
+  // The opponent roster, filled once at start-up.
+  std::vector<std::string> cpuName;
+  std::vector<std::string> cpuSkill;
+  std::vector<int16_t> cpuSpeed;
+
+  // The current question and match.
+  std::array<std::string, 4> choiceText{};
+  std::array<int16_t, 4> choiceCorrect{};
+  int16_t playerAnswer = 0;
+  int16_t questionNo = 0;
+  int32_t questionStart = 0;
+  int16_t correctChoice = 0;
+  std::array<int32_t, 5> cpuAnswerTime{};
+  std::array<int16_t, 5> cpuAnswer{};
+  std::array<int16_t, 5> cpuAnswered{};
+  std::array<int16_t, 5> correctCount{};
+  std::array<int16_t, 5> score{};
+  std::array<int16_t, 5> gainedPoints{};
+  std::vector<int16_t> questionOrder;
+  int16_t quizLast = 0;
+
+  // Where each question came from, so that a fault found during a match can name the file and
+  // the line that holds the faulty record.
+  std::string quizFile;
+  std::vector<int32_t> quizLine;
+};

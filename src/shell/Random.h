@@ -1,0 +1,16 @@
+// The game's one random generator.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+class Random {
+ public:
+  virtual ~Random() = default;
+  void Seed(uint64_t seed) { engine_.seed(seed); }
+  // A uniform number in [0, 1) that never reaches 1.
+  virtual double Next();
+
+ private:
+  std::mt19937_64 engine_{0};
+};

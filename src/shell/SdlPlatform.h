@@ -1,0 +1,36 @@
+// The display and input layer on an SDL window.
+#pragma once
+
+#include <SDL.h>
+
+#include <array>
+#include <memory>
+
+#include "shell/Platform.h"
+
+class SdlPlatform final : public Platform {
+ public:
+  // Creates the fixed 640 x 320 window, hidden, with its surface and fonts.
+  SdlPlatform();
+  ~SdlPlatform() override;
+
+  Canvas& Window() override { return *canvas_; }
+  void SetCaption(const std::string& caption) override;
+  std::string Caption() const override;
+  void Show() override;
+  void Refresh() override;
+  void PumpEvents() override;
+  int16_t GetAsyncKeyState(int32_t key) override;
+  uint32_t GetTickCount() override;
+  [[noreturn]] void EndProcess() override;
+
+ private:
+  static int Watch(void* self, SDL_Event* event);
+  void Handle(const SDL_Event& event);
+  void Present();
+
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<Canvas> canvas_;
+  // A key-down seen since the previous query of that key.
+  std::array<bool, SDL_NUM_SCANCODES> pressedSince_{};
+};

@@ -1,0 +1,41 @@
+// The process entry: hands control to Main, and turns a failure that stops the game into a
+// message on stderr (and in a box when there is a display) with exit status 1.
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
+
+#include "shell/GameError.h"
+#include "shell/GameState.h"
+#include "shell/SdlPlatform.h"
+#include "shell/SingleInstance.h"
+#include "shell/modProg.h"
+
+namespace {
+
+void Report(const std::string& message) {
+  std::cerr << "yontaku: " << message << std::endl;
+  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "４択クイズプログラム", message.c_str(), nullptr);
+  }
+}
+
+}  // namespace
+
+int main() {
+  // A second instance ends silently, before any window exists.
+  if (!AcquireSingleInstanceLock()) return 0;
+  try {
+    static GameState state;  // the one game state of the whole run
+    SdlPlatform io;
+    const auto seed = static_cast<uint64_t>(
+        std::chrono::system_clock::now().time_since_epoch().count());
+    Main(state, io, seed);
+  } catch (const GameError& e) {
+    Report(e.what());
+  } catch (const std::exception& e) {
+    Report(std::string("内部エラー: ") + e.what());
+  }
+  return 1;
+}
