@@ -1,1 +1,93 @@
-int main(){return 0;}
+// yontaku-quizdata: writes, reads back and checks the game's question files.
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "quiz/modQuizdata.h"
+#include "shell/GameError.h"
+#include "tools/quizdata/Check.h"
+#include "tools/quizdata/Table.h"
+
+namespace {
+
+uint16_t ParseKey(const std::string& text) {
+  size_t used = 0;
+  unsigned long value = 0;
+  try {
+    value = std::stoul(text, &used, 0);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != text.size() || text.empty() || value > 0xFFFF) {
+    throw GameError("--key は 16 ビットの値で指定してください（例: 0x4B59）: " + text);
+  }
+  return static_cast<uint16_t>(value);
+}
+
+int Encode(const std::string& source, const std::string& output, uint16_t key) {
+  std::vector<std::string> errors;
+  const std::vector<TableRow> rows = ReadTable(source, errors);
+  for (const auto& e : errors) std::cerr << e << "\n";
+  if (!errors.empty()) {
+    std::cerr << source << ": " << errors.size() << " 件の誤りがあるため " << output
+              << " は書きませんでした。\n";
+    return 1;
+  }
+  ReplaceFile(output, EncodeRows(rows, key));
+  return 0;
+}
+
+int Decode(const std::string& file, uint16_t key) {
+  QuizFileReader reader(ReadWholeFile(file));
+  std::vector<QuizProblem> problems;
+  RawRecord record;
+  DecodedRecord decoded;
+  int failures = 0;
+  while (!reader.AtEnd()) {
+    problems.clear();
+    const bool read = reader.ReadRecord(record, problems);
+    const bool whole = read && DecodeRecord(record, key, decoded, problems);
+    for (const auto& p : problems) {
+      std::cerr << file << ":" << p.line << ": " << (p.fatal ? "エラー: " : "警告: ") << p.message << "\n";
+      failures += p.fatal ? 1 : 0;
+    }
+    if (!read) break;
+    if (whole) std::cout << TableLine(record.category, decoded.question, decoded.choices) << "\n";
+  }
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"４択クイズの問題ファイル quizdata.dat を作る、読み戻す、確かめる"};
+  app.require_subcommand(1);
+  std::string keyText = "0x" + [] {
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "%04X", kQuizKey);
+    return std::string(buf);
+  }();
+  std::string source, output, file;
+
+  auto* encode = app.add_subcommand("encode", "問題表 (UTF-8, タブ区切り) から問題ファイルを作る");
+  encode->add_option("SRC", source, "問題表: 分類, 問題文, 正解, 誤答1, 誤答2, 誤答3")->required();
+  encode->add_option("-o,--output", output, "書き出す問題ファイル")->required();
+  auto* decode = app.add_subcommand("decode", "問題ファイルを問題表にして標準出力に書く");
+  decode->add_option("FILE", file, "問題ファイル")->required();
+  auto* check = app.add_subcommand("check", "問題ファイルをゲームと同じように読んで問題点を挙げる");
+  check->add_option("FILE", file, "問題ファイル")->required();
+  for (auto* sub : {encode, decode, check}) {
+    sub->add_option("--key", keyText, "スクランブルの鍵 (16 ビット)")->capture_default_str();
+  }
+
+  CLI11_PARSE(app, argc, argv);
+  try {
+    const uint16_t key = ParseKey(keyText);
+    if (*encode) return Encode(source, output, key);
+    if (*decode) return Decode(file, key);
+    return CheckQuizFile(file, key, std::cout) == 0 ? 0 : 1;
+  } catch (const GameError& e) {
+    std::cerr << "yontaku-quizdata: " << e.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,29 @@
+// The readable question table: one question a line, six fields separated by tabs.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "quiz/modQuizdata.h"
+
+// category, question, correct answer, three wrong answers
+struct TableRow {
+  int32_t line = 0;
+  int16_t category = 0;
+  std::string question;
+  std::string choices;  // correct/wrong1/wrong2/wrong3, as the game stores them
+};
+
+// Reads a table; every problem is appended as "SRC:LINE:COLUMN: message".
+std::vector<TableRow> ReadTable(const std::string& path, std::vector<std::string>& errors);
+
+// The question file's text for the rows: CR LF records of category and scrambled text.
+std::string EncodeRows(const std::vector<TableRow>& rows, uint16_t key);
+
+// Writes text to path through a temporary file and a rename, so that a reader never sees half
+// a file and a failed run leaves the old file as it was. Throws GameError.
+void ReplaceFile(const std::string& path, const std::string& text);
+
+// One table line for a decoded record: the choices text split at its first three "/".
+std::string TableLine(int16_t category, const std::string& question, const std::string& choices);
