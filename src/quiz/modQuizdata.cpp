@@ -115,7 +115,7 @@ bool QuizFileReader::ReadRecord(RawRecord& record, std::vector<QuizProblem>& pro
   record.line = line_;
   ItemEnd end{};
   if (!ReadItem(record.categoryItem, end, problems)) return false;
-  if (end == ItemEnd::EndOfFile) {
+  if (pos_ >= bytes_.size()) {
     problems.push_back({record.line, "ファイルが問題の途中で終わっています: 分類 「" +
                                          record.categoryItem + "」 の後に問題文がありません。"});
     return false;
@@ -187,6 +187,18 @@ std::string DecodeQuizText(std::string_view text, uint16_t key) {
   std::string result;
   // Characters that are no hex digit are stopped at load time; here they simply end the text.
   return DecodeChecked(text, key, 0, "", ignored);
+}
+
+std::string ScrambleQuizText(std::string_view text, uint16_t key) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  for (char32_t c : Utf8ToChars(text)) {
+    const auto code = CharToCp932(c);
+    if (!code) throw GameError("「" + CharToUtf8(c) + "」はシフトJIS（CP932）で書けない文字です。");
+    const auto value = static_cast<uint16_t>(*code ^ key);
+    for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(value >> shift) & 0xF];
+  }
+  return out;
 }
 
 bool DecodeRecord(const RawRecord& record, uint16_t key, DecodedRecord& out,

@@ -58,6 +58,10 @@ constexpr int32_t kMaxHalfLength = 32764;
 // turned into its code-page-932 character by itself. A code that names no character reads "?".
 std::string DecodeQuizText(std::string_view text, uint16_t key = kQuizKey);
 
+// The reverse, for writing files: each character's code XOR the key as four upper-case hex
+// digits. Throws GameError for a character that code page 932 cannot hold.
+std::string ScrambleQuizText(std::string_view text, uint16_t key = kQuizKey);
+
 // The same, also telling what is wrong with the half: a character that is no hex digit (fatal)
 // and codes that name no character (not fatal). `half` names the half in messages.
 std::string DecodeChecked(std::string_view text, uint16_t key, int32_t line, const char* half,

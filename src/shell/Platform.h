@@ -32,7 +32,8 @@ class Platform {
   // Ends the process with status 0, running nothing more of the game.
   [[noreturn]] virtual void EndProcess() = 0;
 
-  Random& Rng() { return random_; }
+  // The game's one random generator.
+  virtual Random& Rng() { return random_; }
 
  private:
   Random random_;

@@ -24,6 +24,8 @@ class SdlPlatform final : public Platform {
   uint32_t GetTickCount() override;
   [[noreturn]] void EndProcess() override;
 
+  SDL_Window* Handle() const { return window_; }
+
  private:
   static int Watch(void* self, SDL_Event* event);
   void Handle(const SDL_Event& event);

@@ -32,15 +32,6 @@ std::string CodePoint(char32_t c) {
   return buf;
 }
 
-// Scrambles one text: each character's code XOR the key as four hex digits.
-void AppendScrambled(std::string& out, const std::string& text, uint16_t key) {
-  static const char* digits = "0123456789ABCDEF";
-  for (char32_t c : Utf8ToChars(text)) {
-    const auto value = static_cast<uint16_t>(*CharToCp932(c) ^ key);
-    for (int shift = 12; shift >= 0; shift -= 4) out += digits[(value >> shift) & 0xF];
-  }
-}
-
 }  // namespace
 
 std::vector<TableRow> ReadTable(const std::string& path, std::vector<std::string>& errors) {
@@ -119,9 +110,9 @@ std::string EncodeRows(const std::vector<TableRow>& rows, uint16_t key) {
   for (const TableRow& row : rows) {
     out += std::to_string(row.category);
     out += ',';
-    AppendScrambled(out, row.question, key);
+    out += ScrambleQuizText(row.question, key);
     out += "<>";
-    AppendScrambled(out, row.choices, key);
+    out += ScrambleQuizText(row.choices, key);
     out += "\r\n";
   }
   return out;

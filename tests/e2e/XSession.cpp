@@ -1,0 +1,177 @@
+#include "XSession.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+XServer::XServer() {
+  for (int n = 90; n < 140 && !display_; ++n) {
+    if (access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0) continue;
+    name_ = ":" + std::to_string(n);
+    pid_ = fork();
+    if (pid_ == 0) {
+      const int null = open("/dev/null", O_WRONLY);
+      dup2(null, 1);
+      dup2(null, 2);
+      execlp("Xvfb", "Xvfb", name_.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
+      _exit(127);
+    }
+    WaitFor([&] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr; }, 5s);
+    if (!display_) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  if (!display_) throw std::runtime_error("could not start Xvfb");
+}
+
+XServer::~XServer() {
+  XCloseDisplay(display_);
+  kill(pid_, SIGTERM);
+  waitpid(pid_, nullptr, 0);
+}
+
+int Picture::Count(int x1, int y1, int x2, int y2, uint32_t rgb) const {
+  int n = 0;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) n += At(x, y) == rgb ? 1 : 0;
+  return n;
+}
+
+GameProcess::GameProcess(const XServer& x, const std::string& path, const std::string& runtimeDir) {
+  stderrPath_ = runtimeDir + "/stderr.txt";
+  pid_ = fork();
+  if (pid_ == 0) {
+    setenv("DISPLAY", x.Name().c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
+    const int err = open(stderrPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    dup2(err, 2);
+    execl(path.c_str(), path.c_str(), nullptr);
+    _exit(127);
+  }
+}
+
+GameProcess::~GameProcess() {
+  if (Running()) {
+    kill(pid_, SIGKILL);
+    waitpid(pid_, nullptr, 0);
+  }
+}
+
+bool GameProcess::Running() {
+  if (status_ != -1) return false;
+  int status = 0;
+  if (waitpid(pid_, &status, WNOHANG) == pid_) {
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    return false;
+  }
+  return true;
+}
+
+int GameProcess::WaitExit(std::chrono::milliseconds timeout) {
+  WaitFor([&] { return !Running(); }, timeout);
+  return status_;
+}
+
+std::string GameProcess::Stderr() const {
+  std::ifstream in(stderrPath_);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(20ms);
+  }
+  return true;
+}
+
+std::string Title(Display* d, Window w) {
+  const Atom name = XInternAtom(d, "_NET_WM_NAME", False);
+  const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);
+  Atom type;
+  int format;
+  unsigned long count, after;
+  unsigned char* data = nullptr;
+  std::string title;
+  if (XGetWindowProperty(d, w, name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success && data) {
+    title.assign(reinterpret_cast<char*>(data), count);
+    XFree(data);
+  }
+  return title;
+}
+
+std::vector<Window> FindWindows(Display* d, const std::string& prefix) {
+  std::vector<Window> found;
+  Window root, parent, *children = nullptr;
+  unsigned int n = 0;
+  XSync(d, False);
+  if (!XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n)) return found;
+  for (unsigned int i = 0; i < n; ++i) {
+    if (Title(d, children[i]).rfind(prefix, 0) == 0) found.push_back(children[i]);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+bool Viewable(Display* d, Window w) {
+  XWindowAttributes a;
+  return XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable;
+}
+
+Picture Grab(Display* d, Window w) {
+  XWindowAttributes a;
+  XGetWindowAttributes(d, w, &a);
+  Picture p;
+  XImage* image = XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+  if (!image) return p;
+  p.width = a.width;
+  p.height = a.height;
+  p.pixels.resize(static_cast<size_t>(a.width * a.height));
+  for (int y = 0; y < a.height; ++y)
+    for (int x = 0; x < a.width; ++x) p.pixels[static_cast<size_t>(y * a.width + x)] = XGetPixel(image, x, y) & 0xFFFFFF;
+  XDestroyImage(image);
+  return p;
+}
+
+void RequestClose(Display* d, Window w) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(XInternAtom(d, "WM_DELETE_WINDOW", False));
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, w, False, NoEventMask, &e);
+  XFlush(d);
+}
+
+void Focus(Display* d, Window w) {
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  XFlush(d);
+}
+
+void Tap(Display* d, unsigned long keysym, std::chrono::milliseconds hold) {
+  const KeyCode code = XKeysymToKeycode(d, keysym);
+  XTestFakeKeyEvent(d, code, True, CurrentTime);
+  XFlush(d);
+  std::this_thread::sleep_for(hold);
+  XTestFakeKeyEvent(d, code, False, CurrentTime);
+  XFlush(d);
+}

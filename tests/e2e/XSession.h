@@ -1,0 +1,63 @@
+// A private Xvfb server, the game process, and what a player does and sees on that display.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class XServer {
+ public:
+  XServer();  // starts Xvfb on a free display, 1024 x 768
+  ~XServer();
+  const std::string& Name() const { return name_; }
+  Display* display() const { return display_; }
+
+ private:
+  pid_t pid_ = -1;
+  std::string name_;
+  Display* display_ = nullptr;
+};
+
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;  // 0xRRGGBB
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y * width + x)]; }
+  int Count(int x1, int y1, int x2, int y2, uint32_t rgb) const;
+};
+
+class GameProcess {
+ public:
+  // Runs the binary at `path` on the display, with its own runtime directory for the lock.
+  GameProcess(const XServer& x, const std::string& path, const std::string& runtimeDir);
+  ~GameProcess();
+  pid_t Pid() const { return pid_; }
+  // The exit status once the process has ended within the timeout; -1 otherwise.
+  int WaitExit(std::chrono::milliseconds timeout);
+  bool Running();
+  std::string Stderr() const;
+
+ private:
+  pid_t pid_ = -1;
+  std::string stderrPath_;
+  int status_ = -1;
+};
+
+// Waits until `done` holds, checking every 20 ms; false after the timeout.
+bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout);
+
+// Top-level windows whose UTF-8 title starts with `prefix`.
+std::vector<Window> FindWindows(Display* d, const std::string& prefix);
+std::string Title(Display* d, Window w);
+bool Viewable(Display* d, Window w);
+Picture Grab(Display* d, Window w);
+// Sends the close request that a window manager sends when the close box is clicked.
+void RequestClose(Display* d, Window w);
+// Gives the window the keyboard focus, as clicking on it would.
+void Focus(Display* d, Window w);
+// Presses and releases a key (an X keysym) through the XTest extension.
+void Tap(Display* d, unsigned long keysym, std::chrono::milliseconds hold = std::chrono::milliseconds(120));

@@ -1,0 +1,181 @@
+// The real game in a real X server: its window, its screens in pixels, real key presses.
+#include <X11/keysym.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "XSession.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using ::testing::HasSubstr;
+namespace fs = std::filesystem;
+
+constexpr uint32_t kCyan = 0x00FFFF, kYellow = 0xFFFF00, kWhite = 0xFFFFFF;
+const std::string kCaption = "４択クイズプログラム Ver0.04 by Morvane";
+
+int BundledCount() {
+  std::ifstream in(BUNDLED_TSV);
+  int lines = 0;
+  for (std::string line; std::getline(in, line);) ++lines;
+  return lines;
+}
+
+class EndToEnd : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { x = new XServer(); }
+  static void TearDownTestSuite() { delete x; }
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("yontaku-e2e-" + std::to_string(getpid()) + "-" +
+                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir);
+    fs::permissions(dir, fs::perms::owner_all);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  std::unique_ptr<GameProcess> Start(const std::string& path = GAME_PATH) {
+    return std::make_unique<GameProcess>(*x, path, dir.string());
+  }
+  // The game's window once it is on screen.
+  Window GameWindow() {
+    Window found = 0;
+    WaitFor([&] {
+      for (Window w : FindWindows(d(), kCaption)) {
+        if (Viewable(d(), w)) found = w;
+      }
+      return found != 0;
+    }, 10s);
+    return found;
+  }
+  // Waits until the picture of the window shows what `shows` looks for.
+  bool WaitForScreen(Window w, const std::function<bool(const Picture&)>& shows, std::chrono::milliseconds t) {
+    return WaitFor([&] { return shows(Grab(d(), w)); }, t);
+  }
+  static bool Title(const Picture& p) {
+    return p.Count(216, 24, 430, 45, kCyan) > 100 && p.Count(176, 272, 460, 293, kYellow) > 100;
+  }
+  static bool Question(const Picture& p) {
+    return p.At(4, 28) == kWhite && p.At(635, 77) == kWhite && p.At(447, 207) == kWhite;
+  }
+  static bool Judged(const Picture& p) { return p.Count(8, 272, 300, 291, kYellow) > 50 && Question(p); }
+  static bool Results(const Picture& p) {
+    return p.Count(256, 24, 420, 45, kCyan) > 50 && p.Count(128, 272, 500, 293, kYellow) > 50 && !Question(p);
+  }
+  static Display* d() { return x->display(); }
+
+  static XServer* x;
+  fs::path dir;
+};
+
+XServer* EndToEnd::x = nullptr;
+
+TEST_F(EndToEnd, OpensTheCentredWindowWithItsCaptionAndTheTitle) {
+  const auto started = std::chrono::steady_clock::now();
+  auto game = Start();
+  const Window w = GameWindow();
+  ASSERT_NE(w, 0u) << game->Stderr();
+  ASSERT_TRUE(WaitForScreen(w, Title, 10s));
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+  RecordProperty("start_to_title_ms", static_cast<int>(ms.count()));
+
+  EXPECT_EQ(::Title(d(), w), kCaption + " （収録問題数：" + std::to_string(BundledCount()) + "）");
+  XWindowAttributes a;
+  XGetWindowAttributes(d(), w, &a);
+  EXPECT_EQ(a.width, 640);
+  EXPECT_EQ(a.height, 320);
+  int rx = 0, ry = 0;
+  Window child;
+  XTranslateCoordinates(d(), w, DefaultRootWindow(d()), 0, 0, &rx, &ry, &child);
+  EXPECT_EQ(rx, (1024 - 640) / 2);
+  EXPECT_EQ(ry, (768 - 320) / 2);
+  const Picture p = Grab(d(), w);
+  EXPECT_GT(p.Count(16, 96, 620, 260, kWhite), 1000);
+  EXPECT_EQ(p.Count(0, 300, 639, 319, kWhite), 0);
+  EXPECT_TRUE(game->Running());
+}
+
+TEST_F(EndToEnd, ASecondStartEndsAtOnceWithoutAWindow) {
+  auto first = Start();
+  const Window w = GameWindow();
+  ASSERT_NE(w, 0u);
+  auto second = Start();
+  EXPECT_EQ(second->WaitExit(5s), 0);
+  EXPECT_EQ(FindWindows(d(), kCaption).size(), 1u);
+  EXPECT_TRUE(first->Running());
+}
+
+TEST_F(EndToEnd, ACloseRequestOnTheTitleEndsTheGameWithStatusZero) {
+  auto game = Start();
+  const Window w = GameWindow();
+  ASSERT_NE(w, 0u);
+  ASSERT_TRUE(WaitForScreen(w, Title, 10s));
+  RequestClose(d(), w);
+  EXPECT_EQ(game->WaitExit(5s), 0);
+  // The lock went with the process: the game starts again.
+  auto again = Start();
+  EXPECT_NE(GameWindow(), 0u);
+}
+
+TEST_F(EndToEnd, ABrokenQuestionFileIsReportedAndNoWindowIsShown) {
+  fs::copy_file(GAME_PATH, dir / "yontaku");
+  std::ofstream(dir / "quizdata.dat", std::ios::binary) << "0,4142<>4344\r\n7,12345\r\n";
+  auto game = Start((dir / "yontaku").string());
+  // The report comes in a message box, closed here as a player would close it.
+  Window box = 0;
+  WaitFor([&] {
+    for (Window w : FindWindows(d(), "４択クイズプログラム")) {
+      if (::Title(d(), w) == "４択クイズプログラム" && Viewable(d(), w)) box = w;
+    }
+    return box != 0 || !game->Running();
+  }, 10s);
+  for (Window w : FindWindows(d(), kCaption)) EXPECT_FALSE(Viewable(d(), w));
+  if (box) RequestClose(d(), box);
+  EXPECT_EQ(game->WaitExit(10s), 1);
+  EXPECT_THAT(game->Stderr(), HasSubstr((dir / "quizdata.dat").string() + ":2: "));
+  EXPECT_THAT(game->Stderr(), HasSubstr("「<>」がありません"));
+}
+
+TEST_F(EndToEnd, AWholeMatchWithRealKeysAndBackToTheTitle) {
+  auto game = Start();
+  const Window w = GameWindow();
+  ASSERT_NE(w, 0u);
+  Focus(d(), w);
+  ASSERT_TRUE(WaitForScreen(w, Title, 10s));
+  Tap(d(), XK_space);
+  for (int q = 1; q <= 10; ++q) {
+    ASSERT_TRUE(WaitForScreen(w, Question, 5s)) << "question " << q;
+    std::this_thread::sleep_for(1s);
+    Tap(d(), XK_1);
+    // The star marks the first choice.
+    EXPECT_TRUE(WaitForScreen(w, [](const Picture& p) { return p.Count(12, 108, 34, 129, kYellow) > 20; }, 2s))
+        << "question " << q;
+    // Four opponents answer within eight seconds; the window closes after ten.
+    ASSERT_TRUE(WaitForScreen(w, Judged, 15s)) << "question " << q;
+    Tap(d(), XK_space);
+    if (q < 10) ASSERT_TRUE(WaitForScreen(w, [](const Picture& p) { return !Judged(p); }, 5s));
+  }
+  ASSERT_TRUE(WaitForScreen(w, Results, 5s));
+  Tap(d(), XK_space);
+  EXPECT_TRUE(WaitForScreen(w, Title, 5s));
+  RequestClose(d(), w);
+  EXPECT_EQ(game->WaitExit(5s), 0);
+}
+
+TEST_F(EndToEnd, ACloseRequestDuringAQuestionEndsTheGame) {
+  auto game = Start();
+  const Window w = GameWindow();
+  ASSERT_NE(w, 0u);
+  Focus(d(), w);
+  ASSERT_TRUE(WaitForScreen(w, Title, 10s));
+  Tap(d(), XK_space);
+  ASSERT_TRUE(WaitForScreen(w, Question, 5s));
+  std::this_thread::sleep_for(2s);
+  RequestClose(d(), w);
+  EXPECT_EQ(game->WaitExit(5s), 0);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The opponents: answer times and answers by speed and skill, their reveal, the panel.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "MatchFixture.h"
+#include "Pixels.h"
+#include "match/Opponents.h"
+#include "shell/GameError.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+class OpponentsTest : public MatchFixture {};
+
+TEST_F(OpponentsTest, TheRosterIsLoadedInOrder) {
+  EXPECT_EQ(g.cpuName, (std::vector<std::string>{"太郎", "次郎", "三郎", "四郎"}));
+  EXPECT_EQ(g.cpuSpeed, (std::vector<int16_t>{5, 3, 2, 4}));
+  EXPECT_EQ(g.cpuSkill, (std::vector<std::string>{"351342", "325535", "333423", "344211"}));
+}
+
+TEST_F(OpponentsTest, AnswerTimesLieWithinTheirBoundsForEveryOpponentAndCategory) {
+  for (int16_t category = 0; category <= 6; ++category) {
+    SetQuestion(0, category);
+    for (size_t i = 0; i < 4; ++i) {
+      const int s = category < 6 ? g.cpuSkill[i][static_cast<size_t>(category)] - '0' : 0;
+      const int b = 13000 - 1000 * g.cpuSpeed[i] - 1500 * s;
+      int lo = INT32_MAX, hi = INT32_MIN;
+      for (int round = 0; round < 400; ++round) {
+        PlanOpponentAnswers(g, io);
+        lo = std::min(lo, g.cpuAnswerTime[i]);
+        hi = std::max(hi, g.cpuAnswerTime[i]);
+      }
+      // Below 1000 ms the time is drawn again, from 1000 up to 1499.
+      const int wantLo = b - 999 < 1000 ? 1000 : b - 999;
+      const int wantHi = b - 999 < 1000 ? std::max(b, 1499) : b;
+      EXPECT_GE(lo, wantLo) << g.cpuName[i] << " category " << category;
+      EXPECT_LE(hi, wantHi) << g.cpuName[i] << " category " << category;
+      if (category < 6) EXPECT_LE(hi, 8000);  // every opponent answers before the window closes
+    }
+  }
+}
+
+TEST_F(OpponentsTest, DrawsComeInTheStatedOrder) {
+  SetQuestion(0, 1);  // 太郎 has skill 5 here: his first time is always redrawn
+  g.correctChoice = 2;
+  auto& q = io.random.queue;
+  // 太郎: r1, r2 (time below 1000), r3 fails the roll (95 >= 95), r4 picks choice 0.
+  q = {0.3, 0.5, 0.95, DrawFor(0, 4),
+       // 次郎 (speed 3, skill 2): r1, r3 passes (49 < 50).
+       0.0, 0.49,
+       // 三郎 (speed 2, skill 3): r1, r3 passes.
+       0.999, 0.0,
+       // 四郎 (speed 4, skill 4): r1, r3 fails (80 >= 80), r4 picks choice 3.
+       0.25, 0.80, DrawFor(3, 4)};
+  PlanOpponentAnswers(g, io);
+  EXPECT_TRUE(q.empty());
+  EXPECT_EQ(g.cpuAnswerTime, (std::array<int32_t, 5>{1250, 7000, 5501, 2750, 0}));
+  EXPECT_EQ(g.cpuAnswer, (std::array<int16_t, 5>{0, 2, 2, 3, 0}));
+  EXPECT_EQ(g.cpuAnswered, (std::array<int16_t, 5>{}));
+}
+
+TEST_F(OpponentsTest, ACategoryBeyondTheSkillDigitsPlaysAsSkillZero) {
+  SetQuestion(0, 6);
+  g.correctChoice = 1;
+  // Skill 0: the time is 13000 - 1000 x speed - r1; the threshold is 20.
+  io.random.queue = {0.0, 0.19, 0.0, 0.20, DrawFor(3, 4), 0.0, 0.0, 0.0, 0.0};
+  PlanOpponentAnswers(g, io);
+  EXPECT_EQ(g.cpuAnswerTime[0], 8000);
+  EXPECT_EQ(g.cpuAnswer[0], 1);
+  EXPECT_EQ(g.cpuAnswer[1], 3);
+}
+
+TEST_F(OpponentsTest, ANegativeCategoryStopsTheGameNamingTheRecord) {
+  SetQuestion(4, -1);
+  try {
+    PlanOpponentAnswers(g, io);
+    FAIL();
+  } catch (const GameError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("/games/quizdata.dat:5: "));
+    EXPECT_THAT(e.what(), HasSubstr("-1"));
+  }
+}
+
+TEST_F(OpponentsTest, RevealShowsAStarThenTheDigitAfterThePlayerAnswers) {
+  g.questionStart = static_cast<int32_t>(io.PeekTick());
+  g.cpuAnswerTime = {1000, 1000, 7500, 9000, 0};
+  g.cpuAnswer = {2, 0, 1, 3, 0};
+  g.playerAnswer = -1;
+  io.Advance(999);
+  RevealOpponentAnswers(g, io);
+  EXPECT_TRUE(io.LogWith("PrintAt").empty());
+
+  io.Advance(1);
+  RevealOpponentAnswers(g, io);
+  // Two opponents due in one cycle are shown in index order.
+  EXPECT_EQ(io.LogWith("PrintAt"), (std::vector<std::string>{"PrintAt(472,120,\"　　　　：★\") 16 white",
+                                                           "PrintAt(472,144,\"　　　　：★\") 16 white"}));
+  EXPECT_EQ(g.cpuAnswered, (std::array<int16_t, 5>{-1, -1, 0, 0, 0}));
+  EXPECT_EQ(g.gainedPoints[0], 10);  // shown at 1 s: 11 - 1 = 10
+
+  g.playerAnswer = 0;
+  io.ClearLog();
+  io.Advance(6500);
+  RevealOpponentAnswers(g, io);
+  EXPECT_EQ(io.LogWith("PrintAt"), (std::vector<std::string>{"PrintAt(472,168,\"　　　　：２\") 16 white"}));
+  EXPECT_EQ(g.gainedPoints[2], 4);  // shown at 7.5 s
+  RevealOpponentAnswers(g, io);
+  EXPECT_EQ(io.LogWith("PrintAt").size(), 1u);  // shown once
+}
+
+TEST_F(OpponentsTest, EachRevealTakesItsPointsFromItsOwnTickReading) {
+  g.questionStart = static_cast<int32_t>(io.PeekTick());
+  g.cpuAnswerTime = {1000, 1000, 20000, 20000, 0};
+  g.playerAnswer = -1;
+  io.Advance(1998);
+  io.tickStepUs = 1000;  // each reading moves the clock a millisecond
+  RevealOpponentAnswers(g, io);  // reads 1998 ms to decide, then 1999 and 2000 for the points
+  EXPECT_EQ(g.gainedPoints[0], 10);
+  EXPECT_EQ(g.gainedPoints[1], 9);
+}
+
+TEST_F(OpponentsTest, ThePanelInBothForms) {
+  g.cpuAnswered = {-1, 0, -1, 0, 0};  // left over from a question before
+  g.cpuAnswer = {3, 1, 0, 2, 0};
+  io.Window().SetTextStyle(16, Colour::White);
+  DrawAnswerPanel(g, io, false);
+  const std::vector<std::string> blank = {
+      "FrameBox(468,92,631,215,white)",         "PrintAt(472,96,\"他者の回答\") 16 white",
+      "PrintAt(472,120,\"太郎\") 16 white",      "PrintAt(472,120,\"　　　　：\") 16 white",
+      "PrintAt(472,144,\"次郎\") 16 white",      "PrintAt(472,144,\"　　　　：\") 16 white",
+      "PrintAt(472,168,\"三郎\") 16 white",      "PrintAt(472,168,\"　　　　：\") 16 white",
+      "PrintAt(472,192,\"四郎\") 16 white",      "PrintAt(472,192,\"　　　　：\") 16 white"};
+  EXPECT_EQ(io.Log(), blank);
+
+  io.ClearLog();
+  DrawAnswerPanel(g, io, true);
+  EXPECT_EQ(io.Log().front(), "FillBox(468,92,631,215,black)");
+  EXPECT_THAT(io.Log(), ::testing::Contains("PrintAt(472,120,\"　　　　：４\") 16 white"));
+  EXPECT_THAT(io.Log(), ::testing::Contains("PrintAt(472,144,\"　　　　：\") 16 white"));
+  EXPECT_THAT(io.Log(), ::testing::Contains("PrintAt(472,168,\"　　　　：１\") 16 white"));
+  EXPECT_TRUE(IsColour(io.Window().Surface(), 631, 215, Colour::White));
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// A platform for tests: a virtual clock that moves on every tick read, key query and event
+// pump; keys held over stretches of that clock; the game's canvas off-screen with the real font
+// and a log of drawing calls. A whole match runs in milliseconds of real time.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "shell/Platform.h"
+
+// Thrown where the game would end the process after a close request.
+struct CloseRequested {};
+
+// Random draws that come from a queue first, then from the seeded generator.
+class ScriptedRandom : public Random {
+ public:
+  double Next() override;
+  std::deque<double> queue;
+  int draws = 0;
+};
+
+class ScriptedPlatform : public Platform {
+ public:
+  explicit ScriptedPlatform(uint32_t startTick = 1000);
+
+  Canvas& Window() override { return *canvas_; }
+  void SetCaption(const std::string& caption) override { caption_ = caption; }
+  std::string Caption() const override { return caption_; }
+  void Show() override { shown = true; }
+  void Refresh() override;
+  void PumpEvents() override;
+  int16_t GetAsyncKeyState(int32_t key) override;
+  uint32_t GetTickCount() override;
+  [[noreturn]] void EndProcess() override { throw CloseRequested{}; }
+  Random& Rng() override { return random; }
+
+  // Key `key` is down from `from` to `to` (virtual milliseconds since the start, to excluded).
+  void Press(int32_t key, uint64_t from, uint64_t to);
+  // Further keys: down whenever this says so (read at every query).
+  std::function<bool(int32_t key)> keyDown;
+  // Called after every event pump.
+  std::function<void()> onPump;
+  // A close request from outside arrives at the first pump at or after this time.
+  uint64_t closeAt = UINT64_MAX;
+
+  uint64_t NowMs() const { return nowUs_ / 1000; }
+  // The tick count now, without moving the clock.
+  uint32_t PeekTick() const { return startTick_ + static_cast<uint32_t>(nowUs_ / 1000); }
+  void Advance(uint64_t ms) { nowUs_ += ms * 1000; }
+  void ClearLog() { canvas_->ClearLog(); }
+  const std::vector<std::string>& Log() const { return canvas_->Log(); }
+  // The log entries that contain `part`.
+  std::vector<std::string> LogWith(const std::string& part) const;
+
+  ScriptedRandom random;
+  bool shown = false;
+  int tickReads = 0;
+  int pumps = 0;
+  int keyQueries = 0;
+  int refreshes = 0;
+
+  // How far each operation moves the virtual clock, in microseconds.
+  uint64_t tickStepUs = 10;
+  uint64_t queryStepUs = 10;
+  uint64_t pumpStepUs = 1000;
+
+ private:
+  struct Hold {
+    int32_t key;
+    uint64_t fromUs, toUs;
+  };
+  std::unique_ptr<Canvas> canvas_;
+  std::string caption_;
+  uint32_t startTick_;
+  uint64_t nowUs_ = 0;
+  std::vector<Hold> holds_;
+  std::map<int32_t, uint64_t> lastQueryUs_;
+};
+
+// The font every test canvas uses (looked up once).
+const FontFace& TestFace();
