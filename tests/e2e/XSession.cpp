@@ -1,5 +1,7 @@
 #include "XSession.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -174,4 +176,13 @@ void Tap(Display* d, unsigned long keysym, std::chrono::milliseconds hold) {
   std::this_thread::sleep_for(hold);
   XTestFakeKeyEvent(d, code, False, CurrentTime);
   XFlush(d);
+}
+
+void SavePng(const Picture& p, const std::string& path) {
+  if (p.pixels.empty()) return;
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(p.pixels.data()), p.width, p.height, 32,
+                                                      p.width * 4, SDL_PIXELFORMAT_RGB888);
+  if (!s) return;
+  IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
 }

@@ -47,6 +47,9 @@ class GameProcess {
   int status_ = -1;
 };
 
+// Writes the picture as a PNG file, to look at when a test fails.
+void SavePng(const Picture& p, const std::string& path);
+
 // Waits until `done` holds, checking every 20 ms; false after the timeout.
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout);
 

@@ -52,9 +52,16 @@ class EndToEnd : public ::testing::Test {
     return found;
   }
   // Waits until the picture of the window shows what `shows` looks for.
+  // On a time-out the last picture is saved beside the test's output, to look at.
   bool WaitForScreen(Window w, const std::function<bool(const Picture&)>& shows, std::chrono::milliseconds t) {
-    return WaitFor([&] { return shows(Grab(d(), w)); }, t);
+    Picture last;
+    if (WaitFor([&] { return shows(last = Grab(d(), w)); }, t)) return true;
+    const std::string path = fs::temp_directory_path() / ("yontaku-e2e-failed-" + std::to_string(++failures) + ".png");
+    SavePng(last, path);
+    ADD_FAILURE() << "the screen did not come; the last picture is " << path;
+    return false;
   }
+  int failures = 0;
   static bool Title(const Picture& p) {
     return p.Count(216, 24, 430, 45, kCyan) > 100 && p.Count(176, 272, 460, 293, kYellow) > 100;
   }
@@ -66,6 +73,13 @@ class EndToEnd : public ::testing::Test {
     return p.Count(256, 24, 420, 45, kCyan) > 50 && p.Count(128, 272, 500, 293, kYellow) > 50 && !Question(p);
   }
   static Display* d() { return x->display(); }
+  // Space as a player presses it: a moment after the screen has appeared. (The wait for Space
+  // wants it seen up twice first; a press within a few milliseconds of the picture would fall
+  // into those polls.)
+  static void PressSpace() {
+    std::this_thread::sleep_for(150ms);
+    Tap(d(), XK_space);
+  }
 
   static XServer* x;
   fs::path dir;
@@ -145,7 +159,7 @@ TEST_F(EndToEnd, AWholeMatchWithRealKeysAndBackToTheTitle) {
   ASSERT_NE(w, 0u);
   Focus(d(), w);
   ASSERT_TRUE(WaitForScreen(w, Title, 10s));
-  Tap(d(), XK_space);
+  PressSpace();
   for (int q = 1; q <= 10; ++q) {
     ASSERT_TRUE(WaitForScreen(w, Question, 5s)) << "question " << q;
     std::this_thread::sleep_for(1s);
@@ -155,11 +169,11 @@ TEST_F(EndToEnd, AWholeMatchWithRealKeysAndBackToTheTitle) {
         << "question " << q;
     // Four opponents answer within eight seconds; the window closes after ten.
     ASSERT_TRUE(WaitForScreen(w, Judged, 15s)) << "question " << q;
-    Tap(d(), XK_space);
+    PressSpace();
     if (q < 10) ASSERT_TRUE(WaitForScreen(w, [](const Picture& p) { return !Judged(p); }, 5s));
   }
   ASSERT_TRUE(WaitForScreen(w, Results, 5s));
-  Tap(d(), XK_space);
+  PressSpace();
   EXPECT_TRUE(WaitForScreen(w, Title, 5s));
   RequestClose(d(), w);
   EXPECT_EQ(game->WaitExit(5s), 0);
@@ -171,7 +185,7 @@ TEST_F(EndToEnd, ACloseRequestDuringAQuestionEndsTheGame) {
   ASSERT_NE(w, 0u);
   Focus(d(), w);
   ASSERT_TRUE(WaitForScreen(w, Title, 10s));
-  Tap(d(), XK_space);
+  PressSpace();
   ASSERT_TRUE(WaitForScreen(w, Question, 5s));
   std::this_thread::sleep_for(2s);
   RequestClose(d(), w);

@@ -33,7 +33,8 @@ void PutLE(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 
 void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 // A square wave of +-amplitude, in the device's own format so that the samples reach the disk
@@ -74,13 +75,16 @@ fs::path WriteMidi(const std::string& name, const std::vector<MidiEvent>& events
   for (const MidiEvent& e : events) {
     // Delta times are big-endian base-128 with a continuation bit.
     std::vector<uint8_t> vlq = {static_cast<uint8_t>(e.delta & 0x7F)};
-    for (uint32_t v = e.delta >> 7; v; v >>= 7) vlq.insert(vlq.begin(), static_cast<uint8_t>(0x80 | (v & 0x7F)));
+    for (uint32_t v = e.delta >> 7; v; v >>= 7)
+      vlq.insert(vlq.begin(), static_cast<uint8_t>(0x80 | (v & 0x7F)));
     track.insert(track.end(), vlq.begin(), vlq.end());
     track.insert(track.end(), e.bytes.begin(), e.bytes.end());
   }
-  std::vector<uint8_t> smf = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xF4};  // 500 a beat
+  // Format 0, one track, 500 ticks a beat.
+  std::vector<uint8_t> smf = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xF4};
   smf.insert(smf.end(), {'M', 'T', 'r', 'k'});
-  for (int shift = 24; shift >= 0; shift -= 8) smf.push_back(static_cast<uint8_t>(track.size() >> shift));
+  for (int shift = 24; shift >= 0; shift -= 8)
+    smf.push_back(static_cast<uint8_t>(track.size() >> shift));
   smf.insert(smf.end(), track.begin(), track.end());
   const fs::path path = ScratchDir() / name;
   WriteBytes(path, smf);
@@ -121,7 +125,8 @@ int Peak(uint64_t mark, uint32_t fromMs, uint32_t toMs) {
   std::vector<int16_t> samples((Offset(mark, toMs) - begin) / 2);
   std::ifstream in(DiskFile(), std::ios::binary);
   in.seekg(static_cast<std::streamoff>(begin));
-  in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
+  in.read(reinterpret_cast<char*>(samples.data()),
+          static_cast<std::streamsize>(samples.size() * 2));
   EXPECT_EQ(static_cast<size_t>(in.gcount()), samples.size() * 2)
       << "the driver stopped before " << toMs << " ms";
   int peak = 0;
@@ -281,6 +286,30 @@ TEST_F(SoundTest, EmptyOrUnplayableMidiStopsTheMusic) {
     // Halted music stops at once, without the fade of a note that ends.
     EXPECT_LT(Peak(stopped, 30, 250), 50) << next;
   }
+}
+
+// Runs in a fresh process of its own, so that no earlier test has opened the device yet.
+TEST(SoundWithoutDevice, EveryCallReturnsQuietly) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+        fs::create_directories(ScratchDir());
+        const fs::path wave = WriteSquareWave("nodevice.wav", 300, 5000);
+        const fs::path song = WriteNote("nodevice.mid", 0, 300, 100);
+        const uint32_t elapsed = Timed([&] {
+          for (int16_t mode : {int16_t{-1}, int16_t{0}, int16_t{1}}) {
+            PlayWave(wave.string(), mode);
+            PlayWave("", mode);
+          }
+          PlayMidi(song.string());
+          PlayMidi("");
+        });
+        std::error_code ignored;
+        fs::remove_all(ScratchDir(), ignored);
+        std::exit(elapsed < 1000 ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
