@@ -1,6 +1,7 @@
 #include "helpers/Blit.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,10 +49,11 @@ class Locked {
   bool ok_;
 };
 
-// The offsets inside a destination span of `destSize` that fall on the destination surface (of
-// extent `destLimit`) and whose nearest source pixel falls on the source surface, each paired
-// with that source coordinate. Positions are 64-bit so that no sum or product of 32-bit
-// arguments overflows, and only offsets on the destination surface are visited.
+// The destination coordinates of a span that fall on the destination surface (of extent
+// `destLimit`) and whose nearest source pixel falls on the source surface, each paired with
+// that source coordinate. The arithmetic is 64-bit so that no sum or product of 32-bit
+// arguments overflows, and only coordinates on the destination surface are visited, so that a
+// huge span costs no more than the surface.
 std::vector<std::pair<int64_t, int64_t>> MapSpan(int32_t srcPos, int32_t srcSize, int32_t srcLimit,
                                                  int32_t destPos, int32_t destSize,
                                                  int32_t destLimit) {

@@ -1,0 +1,74 @@
+// Renders the game's screens with the real font into PNG files, for the README:
+//   yontaku-pictures QUIZDATA OUTDIR
+// It plays a match on the off-screen platform and saves the title, a question with the
+// player's star and the opponents' answers, a judgement and the results.
+#include <SDL_image.h>
+
+#include <iostream>
+
+#include "MatchDriver.h"
+#include "ScriptedPlatform.h"
+#include "match/PlayMatch.h"
+#include "match/modCpuData.h"
+#include "quiz/modQuizdata.h"
+#include "shell/GameError.h"
+#include "shell/modProg.h"
+
+namespace {
+
+struct Done {};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: yontaku-pictures QUIZDATA OUTDIR\n";
+    return 2;
+  }
+  const std::string out = argv[2];
+  const auto save = [&](ScriptedPlatform& io, const std::string& name) {
+    IMG_SavePNG(io.Window().Surface(), (out + "/" + name).c_str());
+  };
+  try {
+    GameState g;
+    ScriptedPlatform io;
+    io.random.Seed(20261212);
+    io.SetCaption(kCaptionTitle + kVersion + kCaptionAuthor);
+    LoadQuizData(g, io, argv[1]);
+    LoadOpponents(g);
+
+    io.Press(KEY_SPACE, 50, 100);
+    ShowTitle(io);
+    save(io, "title.png");
+
+    // The player answers the correct choice at 2.5 s, but the wrong one in the third question.
+    MatchDriver driver(g, io, [](const GameState& s) {
+      const int choice = s.questionNo == 2 ? (s.correctChoice + 1) % 4 : s.correctChoice;
+      return MatchDriver::Answer{choice + 1, 2500, 150};
+    });
+    bool judged = false;
+    io.onPump = [&] {
+      const auto elapsed = static_cast<int32_t>(io.PeekTick() - static_cast<uint32_t>(g.questionStart));
+      if (g.questionNo == 1 && g.playerAnswer != -1 && elapsed >= 6000 && elapsed < 6200) {
+        save(io, "question.png");
+      }
+      if (g.questionNo == 2 && !judged && !io.LogWith("PrintAt(8,272,").empty()) {
+        save(io, "judgement.png");
+        judged = true;
+      }
+      if (!io.LogWith("PrintAt(128,272,").empty()) {
+        save(io, "results.png");
+        throw Done{};
+      }
+      io.ClearLog();
+    };
+    try {
+      PlayMatch(g, io);
+    } catch (const Done&) {
+    }
+  } catch (const GameError& e) {
+    std::cerr << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
