@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "shell/ErrorBox.h"
 #include "shell/GameError.h"
 #include "shell/GameState.h"
 #include "shell/SdlPlatform.h"
@@ -17,7 +18,7 @@ namespace {
 void Report(const std::string& message) {
   std::cerr << "yontaku: " << message << std::endl;
   if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "４択クイズプログラム", message.c_str(), nullptr);
+    ShowErrorBox(message);
   }
 }
 

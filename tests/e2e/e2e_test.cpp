@@ -146,8 +146,11 @@ TEST_F(EndToEnd, ABrokenQuestionFileIsReportedAndNoWindowIsShown) {
     }
     return box != 0 || !game->Running();
   }, 10s);
+  ASSERT_NE(box, 0u) << game->Stderr();
   for (Window w : FindWindows(d(), kCaption)) EXPECT_FALSE(Viewable(d(), w));
-  if (box) RequestClose(d(), box);
+  EXPECT_TRUE(WaitForScreen(box, [](const Picture& p) { return p.Count(16, 16, 620, 60, kWhite) > 100; }, 5s));
+  EXPECT_TRUE(game->Running());  // until the player closes the box
+  RequestClose(d(), box);
   EXPECT_EQ(game->WaitExit(10s), 1);
   EXPECT_THAT(game->Stderr(), HasSubstr((dir / "quizdata.dat").string() + ":2: "));
   EXPECT_THAT(game->Stderr(), HasSubstr("「<>」がありません"));
