@@ -163,7 +163,7 @@ std::string DecodeChecked(std::string_view text, uint16_t key, int32_t line, con
     }
     const auto code = static_cast<uint16_t>(value ^ key);
     if (auto c = Cp932ToChar(code)) {
-      result += CharToUtf8(*c);
+      AppendUtf8(result, *c);
     } else {
       // A code that names no character is shown as "?" rather than stopping the game.
       result += '?';
@@ -184,7 +184,6 @@ std::string DecodeChecked(std::string_view text, uint16_t key, int32_t line, con
 
 std::string DecodeQuizText(std::string_view text, uint16_t key) {
   std::vector<QuizProblem> ignored;
-  std::string result;
   // Characters that are no hex digit are stopped at load time; here they simply end the text.
   return DecodeChecked(text, key, 0, "", ignored);
 }

@@ -70,8 +70,10 @@ int Canvas::TextWidth(std::string_view text) { return Advances(*font_, text); }
 // position, so that what is measured and what is drawn agree.
 void Canvas::DrawText(std::string_view text) {
   for (char32_t c : Utf8ToChars(text)) {
-    font_->Draw(surface_, static_cast<int>(std::lround(penX_)), static_cast<int>(std::lround(penY_)),
-                c, colour_);
+    if (drawing_) {
+      font_->Draw(surface_, static_cast<int>(std::lround(penX_)), static_cast<int>(std::lround(penY_)),
+                  c, colour_);
+    }
     penX_ += font_->Advance(c);
   }
   changed_ = true;

@@ -64,6 +64,9 @@ class Canvas {
   // True once after anything was drawn: the window repaints itself from the surface then.
   bool TakeChanged();
 
+  // With drawing off, text only moves the pen: for measuring a layout without painting it.
+  void SetDrawing(bool on) { drawing_ = on; }
+
   // A readable log of the drawing calls, for tests; off unless asked for.
   void KeepLog(bool on) { keepLog_ = on; }
   void Note(std::string entry);
@@ -83,5 +86,6 @@ class Canvas {
   PicMsg msg_;
   bool changed_ = true;
   bool keepLog_ = false;
+  bool drawing_ = true;
   std::vector<std::string> log_;
 };

@@ -22,9 +22,21 @@ Font::Font(const FontFace& face, int points) {
 
 Font::~Font() { TTF_CloseFont(font_); }
 
-bool Font::Provides(char32_t c) const { return TTF_GlyphIsProvided32(font_, c) != 0; }
+bool Font::Provides(char32_t c) {
+  if (c > 0xFFFF) return TTF_GlyphIsProvided32(font_, c) != 0;
+  if (provided_.empty()) provided_.assign(0x10000, -1);
+  int8_t& known = provided_[c];
+  if (known < 0) known = TTF_GlyphIsProvided32(font_, c) != 0 ? 1 : 0;
+  return known == 1;
+}
 
-int Font::Advance(char32_t c) { return Lookup(c, false).advance; }
+int Font::Advance(char32_t c) {
+  if (c > 0xFFFF) return Lookup(c, false).advance;
+  if (advances_.empty()) advances_.assign(0x10000, -1);
+  int16_t& known = advances_[c];
+  if (known < 0) known = static_cast<int16_t>(Lookup(c, false).advance);
+  return known;
+}
 
 Font::Glyph& Font::Lookup(char32_t c, bool needCoverage) {
   Glyph& g = glyphs_[c];

@@ -19,7 +19,7 @@ class Font {
 
   int Advance(char32_t c);
   int LineSkip() const { return lineSkip_; }
-  bool Provides(char32_t c) const;
+  bool Provides(char32_t c);
 
   // Blends c into dst with the top-left corner of its cell at (x, y); pixels outside dst are
   // clipped. dst must be a 32-bit XRGB surface.
@@ -40,4 +40,8 @@ class Font {
   TTF_Font* font_ = nullptr;
   int lineSkip_ = 0;
   std::unordered_map<char32_t, Glyph> glyphs_;
+  // Measuring is the hot path (the question wrap, the file check): a flat table for the Basic
+  // Multilingual Plane, -1 where not looked up yet.
+  std::vector<int16_t> advances_;
+  std::vector<int8_t> provided_;
 };

@@ -25,8 +25,7 @@ std::u32string Utf8ToChars(std::string_view text) {
   return out;
 }
 
-std::string CharToUtf8(char32_t c) {
-  std::string s;
+void AppendUtf8(std::string& s, char32_t c) {
   if (c < 0x80) {
     s += static_cast<char>(c);
   } else if (c < 0x800) {
@@ -42,6 +41,11 @@ std::string CharToUtf8(char32_t c) {
     s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     s += static_cast<char>(0x80 | (c & 0x3F));
   }
+}
+
+std::string CharToUtf8(char32_t c) {
+  std::string s;
+  AppendUtf8(s, c);
   return s;
 }
 

@@ -9,6 +9,7 @@
 // The characters of a UTF-8 text as code points; a malformed byte stands for U+FFFD.
 std::u32string Utf8ToChars(std::string_view text);
 std::string CharToUtf8(char32_t c);
+void AppendUtf8(std::string& out, char32_t c);
 
 // Digits and blanks turned into their full-width forms; other characters stay as they are.
 std::string ToWide(std::string_view text);

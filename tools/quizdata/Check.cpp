@@ -27,6 +27,7 @@ std::unique_ptr<Canvas> MeasuringCanvas(std::string& why) {
   try {
     auto canvas = std::make_unique<Canvas>(FindJapaneseFace());
     canvas->SetTextStyle(16, Colour::White);
+    canvas->SetDrawing(false);
     return canvas;
   } catch (const GameError& e) {
     why = e.what();

@@ -1,0 +1,76 @@
+// The game on its title screen under Xvfb: time from process start to the title on screen,
+// processor time while the title waits for Space, and peak resident memory.
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "XSession.h"
+
+namespace {
+
+using namespace std::chrono;
+
+// User plus system time of a process, in seconds.
+double CpuSeconds(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string all((std::istreambuf_iterator<char>(in)), {});
+  std::istringstream rest(all.substr(all.rfind(')') + 2));
+  std::string field;
+  unsigned long utime = 0, stime = 0;
+  for (int i = 3; i <= 15 && rest >> field; ++i) {
+    if (i == 14) utime = std::stoul(field);
+    if (i == 15) stime = std::stoul(field);
+  }
+  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+long PeakKilobytes(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+  XServer x;
+  const auto dir = std::filesystem::temp_directory_path() / ("yontaku-bench-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  const auto started = steady_clock::now();
+  GameProcess game(x, GAME_PATH, dir.string());
+  Window w = 0;
+  const bool up = WaitFor([&] {
+    for (Window c : FindWindows(x.display(), "４択クイズプログラム Ver")) {
+      if (Viewable(x.display(), c) && Grab(x.display(), c).Count(176, 272, 460, 293, 0xFFFF00) > 100) w = c;
+    }
+    return w != 0;
+  }, std::chrono::seconds(10));
+  if (!up) {
+    std::fprintf(stderr, "the title did not appear: %s\n", game.Stderr().c_str());
+    return 1;
+  }
+  const double toTitleMs = duration<double, std::milli>(steady_clock::now() - started).count();
+
+  const double cpuBefore = CpuSeconds(game.Pid());
+  const auto wallBefore = steady_clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  const double cpu = CpuSeconds(game.Pid()) - cpuBefore;
+  const double wall = duration<double>(steady_clock::now() - wallBefore).count();
+
+  std::printf("start to title on screen: %.0f ms (goal 250 ms)\n", toTitleMs);
+  std::printf("processor while the title waits: %.2f s over %.1f s = %.1f %% of a core (goal 2 %%; a pump that never waits: 100 %%)\n",
+              cpu, wall, 100.0 * cpu / wall);
+  std::printf("peak resident memory: %.1f MB (goal 25 MB)\n", PeakKilobytes(game.Pid()) / 1024.0);
+  RequestClose(x.display(), w);
+  game.WaitExit(std::chrono::seconds(5));
+  std::filesystem::remove_all(dir);
+  return 0;
+}
