@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
   std::printf("start to title on screen: %.0f ms (goal 250 ms)\n", toTitleMs);
   std::printf("processor while the title waits: %.2f s over %.1f s = %.1f %% of a core (goal 2 %%; a pump that never waits: 100 %%)\n",
               cpu, wall, 100.0 * cpu / wall);
-  std::printf("peak resident memory: %.1f MB (goal 25 MB)\n", PeakKilobytes(game.Pid()) / 1024.0);
+  std::printf("peak resident memory: %.1f MB (goal 25 MB)\n", static_cast<double>(PeakKilobytes(game.Pid())) / 1024.0);
   RequestClose(x.display(), w);
   game.WaitExit(std::chrono::seconds(5));
   std::filesystem::remove_all(dir);

@@ -51,6 +51,13 @@ class EndToEnd : public ::testing::Test {
     }, 10s);
     return found;
   }
+  // The game's window, focused as a player's click would, once the title is on it; 0 if not.
+  Window OnTitle() {
+    const Window w = GameWindow();
+    if (w == 0) return 0;
+    Focus(d(), w);
+    return WaitForScreen(w, Title, 10s) ? w : 0;
+  }
   // Waits until the picture of the window shows what `shows` looks for.
   // On a time-out the last picture is saved beside the test's output, to look at.
   bool WaitForScreen(Window w, const std::function<bool(const Picture&)>& shows, std::chrono::milliseconds t) {
@@ -124,9 +131,8 @@ TEST_F(EndToEnd, ASecondStartEndsAtOnceWithoutAWindow) {
 
 TEST_F(EndToEnd, ACloseRequestOnTheTitleEndsTheGameWithStatusZero) {
   auto game = Start();
-  const Window w = GameWindow();
-  ASSERT_NE(w, 0u);
-  ASSERT_TRUE(WaitForScreen(w, Title, 10s));
+  const Window w = OnTitle();
+  ASSERT_NE(w, 0u) << game->Stderr();
   RequestClose(d(), w);
   EXPECT_EQ(game->WaitExit(5s), 0);
   // The lock went with the process: the game starts again.
@@ -158,10 +164,8 @@ TEST_F(EndToEnd, ABrokenQuestionFileIsReportedAndNoWindowIsShown) {
 
 TEST_F(EndToEnd, AWholeMatchWithRealKeysAndBackToTheTitle) {
   auto game = Start();
-  const Window w = GameWindow();
-  ASSERT_NE(w, 0u);
-  Focus(d(), w);
-  ASSERT_TRUE(WaitForScreen(w, Title, 10s));
+  const Window w = OnTitle();
+  ASSERT_NE(w, 0u) << game->Stderr();
   PressSpace();
   for (int q = 1; q <= 10; ++q) {
     ASSERT_TRUE(WaitForScreen(w, Question, 5s)) << "question " << q;
@@ -173,7 +177,9 @@ TEST_F(EndToEnd, AWholeMatchWithRealKeysAndBackToTheTitle) {
     // Four opponents answer within eight seconds; the window closes after ten.
     ASSERT_TRUE(WaitForScreen(w, Judged, 15s)) << "question " << q;
     PressSpace();
-    if (q < 10) ASSERT_TRUE(WaitForScreen(w, [](const Picture& p) { return !Judged(p); }, 5s));
+    if (q < 10) {
+      ASSERT_TRUE(WaitForScreen(w, [](const Picture& p) { return !Judged(p); }, 5s));
+    }
   }
   ASSERT_TRUE(WaitForScreen(w, Results, 5s));
   PressSpace();
@@ -184,10 +190,8 @@ TEST_F(EndToEnd, AWholeMatchWithRealKeysAndBackToTheTitle) {
 
 TEST_F(EndToEnd, ACloseRequestDuringAQuestionEndsTheGame) {
   auto game = Start();
-  const Window w = GameWindow();
-  ASSERT_NE(w, 0u);
-  Focus(d(), w);
-  ASSERT_TRUE(WaitForScreen(w, Title, 10s));
+  const Window w = OnTitle();
+  ASSERT_NE(w, 0u) << game->Stderr();
   PressSpace();
   ASSERT_TRUE(WaitForScreen(w, Question, 5s));
   std::this_thread::sleep_for(2s);

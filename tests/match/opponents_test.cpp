@@ -36,7 +36,9 @@ TEST_F(OpponentsTest, AnswerTimesLieWithinTheirBoundsForEveryOpponentAndCategory
       const int wantHi = b - 999 < 1000 ? std::max(b, 1499) : b;
       EXPECT_GE(lo, wantLo) << g.cpuName[i] << " category " << category;
       EXPECT_LE(hi, wantHi) << g.cpuName[i] << " category " << category;
-      if (category < 6) EXPECT_LE(hi, 8000);  // every opponent answers before the window closes
+      if (category < 6) {
+        EXPECT_LE(hi, 8000);  // every opponent answers before the window closes
+      }
     }
   }
 }

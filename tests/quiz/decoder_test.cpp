@@ -55,7 +55,7 @@ TEST(DecodeShortGroupTest, AShortFinalGroupIsReadByItsDigitsAlone) {
 
 TEST(DecodeKeyTest, GroupsFrom8000UpXorOnAllSixteenBits) {
   // Any key, any code: the group is code XOR key, and decoding undoes it.
-  for (uint16_t key : {0x0000, 0x4B59, 0x8000, 0xFFFF}) {
+  for (uint16_t key : {uint16_t{0x0000}, uint16_t{0x4B59}, uint16_t{0x8000}, uint16_t{0xFFFF}}) {
     char group[8];
     std::snprintf(group, sizeof group, "%04X", 0x96E2u ^ key);
     EXPECT_EQ(DecodeQuizText(group, key), "問") << key;

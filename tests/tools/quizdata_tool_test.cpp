@@ -113,12 +113,12 @@ TEST_F(ToolTest, CheckListsEveryProblemOfAFile) {
   const std::string dat = Write("quizdata.dat", file);
   const ToolRun run = Tool("check " + dat);
   EXPECT_EQ(run.status, 1);
-  for (const std::string& want :
+  for (const char* want :
        {":2: エラー: 分類 -1 は負の数", ":3: 警告: 分類 9 は 0～5 の外", ":4: エラー: 選択肢に区切りの「/」が 2 個",
         ":5: エラー: 問題文と選択肢を分ける「<>」がありません", ":6: エラー: 選択肢の 1 文字目 「Z」",
         ":7: 警告: 問題文が 2 行に収まらず", ":7: 警告: 同じ選択肢「A」", ":8: 警告: 選択肢の 7 文字目の文字コード 7000",
         ": エラー: 問題が 8 問しかありません"}) {
-    EXPECT_THAT(run.out, HasSubstr(dat + want)) << run.out;
+    EXPECT_THAT(run.out, HasSubstr(dat + std::string(want))) << run.out;
   }
   EXPECT_THAT(run.out, ::testing::Not(HasSubstr(dat + ":1:")));
 }
