@@ -16,10 +16,9 @@ size_t DrawQuestionText(Canvas& w, std::string_view questionText) {
   double y = 32;
   for (size_t k = 0; k < text.size(); ++k) {
     const char32_t c = text[k];
-    const std::string glyph = CharToUtf8(c);
     // Measure c on picMsg where it would stand; its right edge is compared unrounded.
     msg.SetPenX(x);
-    msg.Print(glyph);
+    msg.Print(c);
     const double right = msg.PenX();
     if (right > 631 || c == kBreakMark) {
       w.LineBreak();
@@ -31,7 +30,7 @@ size_t DrawQuestionText(Canvas& w, std::string_view questionText) {
     if (c != kBreakMark) {
       w.SetPenX(x);
       w.SetPenY(y);
-      w.Print(glyph);
+      w.Print(c);
       x = std::round(w.PenX());
     }
   }

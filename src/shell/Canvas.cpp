@@ -18,6 +18,8 @@ int Advances(Font& font, std::string_view text) {
 
 void PicMsg::Print(std::string_view text) { penX_ += Advances(font_, text); }
 
+void PicMsg::Print(char32_t c) { penX_ += font_.Advance(c); }
+
 // picMsg's font is set once to 15.75 points, which at 96 dpi is the same 21-pixel font as the
 // window's 16 points: it shares the window's 16-point font object.
 Canvas::Canvas(const FontFace& face) : face_(face), msg_(FontOf(16)) {
@@ -59,6 +61,11 @@ void Canvas::Print(std::string_view text) {
   DrawText(text);
 }
 
+void Canvas::Print(char32_t c) {
+  if (keepLog_) Print(CharToUtf8(c));
+  else DrawChar(c);
+}
+
 void Canvas::LineBreak() {
   penX_ = 0;
   penY_ += font_->LineSkip();
@@ -69,14 +76,16 @@ int Canvas::TextWidth(std::string_view text) { return Advances(*font_, text); }
 // The pen advances by the sum of the glyph advances, and each glyph is drawn at its own pen
 // position, so that what is measured and what is drawn agree.
 void Canvas::DrawText(std::string_view text) {
-  for (char32_t c : Utf8ToChars(text)) {
-    if (drawing_) {
-      font_->Draw(surface_, static_cast<int>(std::lround(penX_)), static_cast<int>(std::lround(penY_)),
-                  c, colour_);
-    }
-    penX_ += font_->Advance(c);
+  for (char32_t c : Utf8ToChars(text)) DrawChar(c);
+}
+
+void Canvas::DrawChar(char32_t c) {
+  if (drawing_) {
+    font_->Draw(surface_, static_cast<int>(std::lround(penX_)), static_cast<int>(std::lround(penY_)),
+                c, colour_);
+    changed_ = true;
   }
-  changed_ = true;
+  penX_ += font_->Advance(c);
 }
 
 // Both corners belong to the box, the x corners may come in either order, and whatever lies

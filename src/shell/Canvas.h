@@ -24,6 +24,7 @@ class PicMsg {
   double PenX() const { return penX_; }
   double PenY() const { return penY_; }
   void Print(std::string_view text);
+  void Print(char32_t c);
   void Clear() { penX_ = penY_ = 0; }
 
  private:
@@ -47,6 +48,7 @@ class Canvas {
   void SetTextColour(Colour colour) { colour_ = colour; }
   void PrintAt(int16_t x, int16_t y, std::string_view text);
   void Print(std::string_view text);
+  void Print(char32_t c);
   void LineBreak();
   void SetPenX(double x) { penX_ = x; }
   void SetPenY(double y) { penY_ = y; }
@@ -75,6 +77,7 @@ class Canvas {
 
  private:
   void DrawText(std::string_view text);
+  void DrawChar(char32_t c);
 
   const FontFace face_;
   std::map<int, std::unique_ptr<Font>> fonts_;
