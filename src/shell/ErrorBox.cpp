@@ -45,6 +45,7 @@ bool Closes(const SDL_Event& e) {
 
 void ShowErrorBox(const std::string& message) {
   constexpr const char* kTitle = "４択クイズプログラム";
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // no Mesa for a box of text
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
   std::unique_ptr<Canvas> canvas;
   try {

@@ -7,6 +7,7 @@
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,25 +20,50 @@
 
 using namespace std::chrono_literals;
 
+namespace {
+
+// Windows come and go while the tests look at them (the game's hidden window is destroyed when
+// it stops); a request about a window that is gone is not a failure of the test.
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
+}  // namespace
+
 XServer::XServer() {
-  for (int n = 90; n < 140 && !display_; ++n) {
-    if (access(("/tmp/.X" + std::to_string(n) + "-lock").c_str(), F_OK) == 0) continue;
-    name_ = ":" + std::to_string(n);
-    pid_ = fork();
-    if (pid_ == 0) {
-      const int null = open("/dev/null", O_WRONLY);
-      dup2(null, 1);
-      dup2(null, 2);
-      execlp("Xvfb", "Xvfb", name_.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp", nullptr);
-      _exit(127);
-    }
-    WaitFor([&] { return (display_ = XOpenDisplay(name_.c_str())) != nullptr; }, 5s);
-    if (!display_) {
-      kill(pid_, SIGTERM);
-      waitpid(pid_, nullptr, 0);
-    }
+  // Xvfb picks a free display itself and writes its number to the pipe once it accepts clients.
+  int ready[2];
+  if (pipe(ready) != 0) throw std::runtime_error("pipe");
+  pid_ = fork();
+  if (pid_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGTERM);  // the server goes with the test, however the test ends
+    close(ready[0]);
+    const int log = open(("/tmp/yontaku-xvfb-" + std::to_string(getpid()) + ".log").c_str(),
+                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(log, 1);
+    dup2(log, 2);
+    const std::string fd = std::to_string(ready[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+           nullptr);
+    _exit(127);
   }
-  if (!display_) throw std::runtime_error("could not start Xvfb");
+  close(ready[1]);
+  char number[32] = {};
+  const ssize_t n = read(ready[0], number, sizeof number - 1);
+  close(ready[0]);
+  if (n > 0) {
+    name_ = ":" + std::to_string(std::atoi(number));
+    display_ = XOpenDisplay(name_.c_str());
+  }
+  if (!display_) {
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    const std::string log = "/tmp/yontaku-xvfb-" + std::to_string(pid_) + ".log";
+    std::ifstream in(log);
+    std::ostringstream said;
+    said << in.rdbuf();
+    throw std::runtime_error("could not start Xvfb (read " + std::to_string(n) + "): " + said.str());
+  }
+  XSetErrorHandler(IgnoreErrors);
+  unlink(("/tmp/yontaku-xvfb-" + std::to_string(pid_) + ".log").c_str());
 }
 
 XServer::~XServer() {
@@ -57,6 +83,7 @@ GameProcess::GameProcess(const XServer& x, const std::string& path, const std::s
   stderrPath_ = runtimeDir + "/stderr.txt";
   pid_ = fork();
   if (pid_ == 0) {
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
     setenv("DISPLAY", x.Name().c_str(), 1);
     setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
     const int err = open(stderrPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);

@@ -27,15 +27,25 @@ int BundledCount() {
 
 class EndToEnd : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { x = new XServer(); }
+  static void SetUpTestSuite() {
+    try {
+      x = new XServer();
+    } catch (const std::exception& e) {
+      startError = e.what();
+    }
+  }
   static void TearDownTestSuite() { delete x; }
   void SetUp() override {
+    ASSERT_NE(x, nullptr) << startError;  // a server that does not start fails, never skips
     dir = fs::temp_directory_path() / ("yontaku-e2e-" + std::to_string(getpid()) + "-" +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::create_directories(dir);
     fs::permissions(dir, fs::perms::owner_all);
   }
-  void TearDown() override { fs::remove_all(dir); }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+  }
 
   std::unique_ptr<GameProcess> Start(const std::string& path = GAME_PATH) {
     return std::make_unique<GameProcess>(*x, path, dir.string());
@@ -89,10 +99,12 @@ class EndToEnd : public ::testing::Test {
   }
 
   static XServer* x;
+  static std::string startError;
   fs::path dir;
 };
 
 XServer* EndToEnd::x = nullptr;
+std::string EndToEnd::startError;
 
 TEST_F(EndToEnd, OpensTheCentredWindowWithItsCaptionAndTheTitle) {
   const auto started = std::chrono::steady_clock::now();
