@@ -46,11 +46,14 @@ XServer::XServer() {
     _exit(127);
   }
   close(ready[1]);
-  char number[32] = {};
-  const ssize_t n = read(ready[0], number, sizeof number - 1);
+  // The number ends with a line break; closing the pipe before it has come kills the server.
+  std::string number;
+  char c = 0;
+  ssize_t n = 0;
+  while ((n = read(ready[0], &c, 1)) == 1 && c != '\n') number += c;
   close(ready[0]);
-  if (n > 0) {
-    name_ = ":" + std::to_string(std::atoi(number));
+  if (!number.empty() && c == '\n') {
+    name_ = ":" + number;
     display_ = XOpenDisplay(name_.c_str());
   }
   if (!display_) {
@@ -60,7 +63,7 @@ XServer::XServer() {
     std::ifstream in(log);
     std::ostringstream said;
     said << in.rdbuf();
-    throw std::runtime_error("could not start Xvfb (read " + std::to_string(n) + "): " + said.str());
+    throw std::runtime_error("could not start Xvfb (display \"" + number + "\"): " + said.str());
   }
   XSetErrorHandler(IgnoreErrors);
   unlink(("/tmp/yontaku-xvfb-" + std::to_string(pid_) + ".log").c_str());
