@@ -11,8 +11,8 @@
 #include <sstream>
 
 #include "ScriptedPlatform.h"
-#include "quiz/modQuizdata.h"
-#include "shell/GameState.h"
+#include "quiz/QuestionFile.h"
+#include "state/GameState.h"
 
 namespace {
 

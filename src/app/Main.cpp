@@ -1,10 +1,12 @@
+#include "app/Main.h"
+
 #include "helpers/M_Function.h"
 #include "match/PlayMatch.h"
-#include "match/modCpuData.h"
-#include "quiz/modQuizdata.h"
-#include "shell/GameState.h"
-#include "shell/Platform.h"
-#include "shell/modProg.h"
+#include "match/Roster.h"
+#include "platform/Platform.h"
+#include "quiz/QuestionFile.h"
+#include "screens/TitleScreen.h"
+#include "state/GameState.h"
 
 void Main(GameState& g, Platform& io, uint64_t seed) {
   io.Rng().Seed(seed);
@@ -16,9 +18,4 @@ void Main(GameState& g, Platform& io, uint64_t seed) {
     ShowTitle(io);
     PlayMatch(g, io);
   }
-}
-
-void Form_QueryUnload(Platform& io, int16_t& cancel, int16_t unloadMode) {
-  (void)cancel;  // the window is never kept open
-  if (unloadMode != 1) io.EndProcess();
 }

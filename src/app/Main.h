@@ -1,4 +1,4 @@
-// Start-up, the main loop and the title screen.
+// modProg: start-up and the main loop (Main).
 #pragma once
 
 #include <cstdint>
@@ -14,9 +14,3 @@ inline const std::string kCaptionAuthor = " by Morvane";
 // Loads the questions and the roster, shows the window and alternates for ever between the
 // title and a match. The single-instance check and the seeding happen before, in the entry.
 [[noreturn]] void Main(GameState& g, Platform& io, uint64_t seed);
-
-// The window's close-request event: a request from outside the program (any mode but 1) ends
-// the process at once.
-void Form_QueryUnload(Platform& io, int16_t& cancel, int16_t unloadMode);
-
-void ShowTitle(Platform& io);

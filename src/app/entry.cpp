@@ -6,12 +6,12 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "shell/ErrorBox.h"
-#include "shell/GameError.h"
-#include "shell/GameState.h"
-#include "shell/SdlPlatform.h"
-#include "shell/SingleInstance.h"
-#include "shell/modProg.h"
+#include "app/Main.h"
+#include "platform/ErrorBox.h"
+#include "platform/GameError.h"
+#include "platform/SdlPlatform.h"
+#include "platform/SingleInstance.h"
+#include "state/GameState.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "shell/Platform.h"
+#include "platform/Platform.h"
 
 void Wait(Platform& io, int32_t milliseconds) {
   const uint32_t start = io.GetTickCount();

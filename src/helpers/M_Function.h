@@ -1,4 +1,4 @@
-// General helpers: the timed wait and the program's own directory.
+// M_Function (Wait, AppPath): the timed wait and the program's own directory.
 #pragma once
 
 #include <cstdint>

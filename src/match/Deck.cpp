@@ -1,12 +1,12 @@
-#include "quiz/Deck.h"
+#include "match/Deck.h"
 
 #include <cmath>
 #include <utility>
 
+#include "platform/GameError.h"
+#include "platform/Platform.h"
 #include "screens/QuestionScreen.h"
-#include "shell/GameError.h"
-#include "shell/GameState.h"
-#include "shell/Platform.h"
+#include "state/GameState.h"
 
 namespace {
 

@@ -1,10 +1,11 @@
 #include "match/Judge.h"
 
 #include "match/Opponents.h"
-#include "shell/GameState.h"
-#include "shell/Platform.h"
-#include "shell/Text.h"
-#include "shell/WaitForSpace.h"
+#include "platform/Platform.h"
+#include "platform/Text.h"
+#include "platform/WaitForSpace.h"
+#include "screens/AnswerPanel.h"
+#include "state/GameState.h"
 
 std::string CorrectAnswerersText(const GameState& g) {
   std::string text;

@@ -2,24 +2,12 @@
 
 #include <cmath>
 
+#include "match/Deck.h"
 #include "match/Timing.h"
-#include "quiz/Deck.h"
-#include "shell/GameError.h"
-#include "shell/GameState.h"
-#include "shell/Platform.h"
-#include "shell/Text.h"
-
-namespace {
-
-constexpr const char* kBlankAnswer = "　　　　：";  // four ideographic spaces and a colon
-
-int16_t RowY(int i) { return static_cast<int16_t>(120 + 24 * i); }
-
-std::string ShownAnswer(const GameState& g, int i) {
-  return kBlankAnswer + ToWide(g.cpuAnswer[static_cast<size_t>(i)] + 1);
-}
-
-}  // namespace
+#include "platform/GameError.h"
+#include "platform/Platform.h"
+#include "screens/AnswerPanel.h"
+#include "state/GameState.h"
 
 void PlanOpponentAnswers(GameState& g, Platform& io) {
   const int row = g.questionOrder[static_cast<size_t>(g.questionNo)];
@@ -61,24 +49,11 @@ void RevealOpponentAnswers(GameState& g, Platform& io) {
     w.SetTextStyle(16, Colour::White);
     const int row = static_cast<int>(i);
     if (g.playerAnswer == -1) {
-      w.PrintAt(472, RowY(row), std::string(kBlankAnswer) + "★");  // hidden until the player answers
+      w.PrintAt(472, AnswerRowY(row), std::string(kBlankAnswer) + "★");  // hidden until the player answers
     } else {
-      w.PrintAt(472, RowY(row), ShownAnswer(g, row));
+      w.PrintAt(472, AnswerRowY(row), ShownAnswer(g, row));
     }
     g.gainedPoints[i] = PointsAt(Elapsed(g, io));  // from its own fresh tick reading
     g.cpuAnswered[i] = TRUE_FLAG;
-  }
-}
-
-void DrawAnswerPanel(GameState& g, Platform& io, bool showAnswers) {
-  Canvas& w = io.Window();
-  if (showAnswers) w.FillBox(468, 92, 631, 215, Colour::Black);
-  w.FrameBox(468, 92, 631, 215, Colour::White);
-  w.PrintAt(472, 96, "他者の回答");
-  for (int i = 0; i < 4; ++i) {
-    // The answer is printed over the name: its leading spaces leave the name visible.
-    w.PrintAt(472, RowY(i), g.cpuName[static_cast<size_t>(i)]);
-    const bool shown = showAnswers && g.cpuAnswered[static_cast<size_t>(i)] == TRUE_FLAG;
-    w.PrintAt(472, RowY(i), shown ? ShownAnswer(g, i) : std::string(kBlankAnswer));
   }
 }

@@ -3,13 +3,14 @@
 #include <cmath>
 
 #include "helpers/M_Function.h"
+#include "match/Deck.h"
 #include "match/Judge.h"
 #include "match/Opponents.h"
 #include "match/Results.h"
 #include "match/Timing.h"
-#include "quiz/Deck.h"
-#include "shell/GameState.h"
-#include "shell/Platform.h"
+#include "platform/Platform.h"
+#include "screens/AnswerPanel.h"
+#include "state/GameState.h"
 
 namespace {
 constexpr int kQuestionsPerMatch = 10;

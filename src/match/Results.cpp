@@ -3,10 +3,10 @@
 #include <array>
 #include <utility>
 
-#include "shell/GameState.h"
-#include "shell/Platform.h"
-#include "shell/Text.h"
-#include "shell/WaitForSpace.h"
+#include "platform/Platform.h"
+#include "platform/Text.h"
+#include "platform/WaitForSpace.h"
+#include "state/GameState.h"
 
 namespace {
 

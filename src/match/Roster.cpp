@@ -1,6 +1,6 @@
-#include "match/modCpuData.h"
+#include "match/Roster.h"
 
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 void LoadOpponents(GameState& g) {
   // Skill digits by category 0 to 5; each point of speed answers 1000 ms sooner.

@@ -1,4 +1,4 @@
-// The roster of the four computer opponents.
+// modCpuData (LoadOpponents, AddOpponent): the roster of the four computer opponents.
 #pragma once
 
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
-#include "shell/GameState.h"
-#include "shell/Platform.h"
+#include "platform/Platform.h"
+#include "state/GameState.h"
 
 // Milliseconds since the answer window opened, from a fresh tick reading. The unsigned
 // difference stays right when the tick counter wraps during a question.

@@ -1,10 +1,10 @@
-#include "shell/Canvas.h"
+#include "platform/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "shell/GameError.h"
-#include "shell/Text.h"
+#include "platform/GameError.h"
+#include "platform/Text.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/Colour.h"
-#include "shell/Font.h"
+#include "platform/Colour.h"
+#include "platform/Font.h"
 
 // picMsg: a surface that is never shown; printing on it only moves its pen.
 class PicMsg {

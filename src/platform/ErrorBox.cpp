@@ -1,14 +1,14 @@
-#include "shell/ErrorBox.h"
+#include "platform/ErrorBox.h"
 
 #include <SDL.h>
 
 #include <memory>
 #include <vector>
 
-#include "shell/Canvas.h"
-#include "shell/FontLookup.h"
-#include "shell/GameError.h"
-#include "shell/Text.h"
+#include "platform/Canvas.h"
+#include "platform/FontLookup.h"
+#include "platform/GameError.h"
+#include "platform/Text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "shell/Font.h"
+#include "platform/Font.h"
 
 #include <algorithm>
 
-#include "shell/GameError.h"
+#include "platform/GameError.h"
 
 namespace {
 constexpr unsigned kDpi = 96;

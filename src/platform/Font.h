@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "shell/Colour.h"
-#include "shell/FontLookup.h"
+#include "platform/Colour.h"
+#include "platform/FontLookup.h"
 
 class Font {
  public:

@@ -1,4 +1,4 @@
-#include "shell/FontLookup.h"
+#include "platform/FontLookup.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "shell/GameError.h"
+#include "platform/GameError.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/Canvas.h"
-#include "shell/Random.h"
+#include "platform/Canvas.h"
+#include "platform/Random.h"
 
 // Key codes that the game queries.
 constexpr int32_t KEY_SPACE = 32;

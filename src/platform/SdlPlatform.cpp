@@ -1,10 +1,10 @@
-#include "shell/SdlPlatform.h"
+#include "platform/SdlPlatform.h"
 
 #include <cstdlib>
 
-#include "shell/FontLookup.h"
-#include "shell/GameError.h"
-#include "shell/modProg.h"
+#include "platform/FontLookup.h"
+#include "platform/GameError.h"
+#include "platform/WindowClose.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "shell/Platform.h"
+#include "platform/Platform.h"
 
 class SdlPlatform final : public Platform {
  public:

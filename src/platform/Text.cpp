@@ -1,4 +1,4 @@
-#include "shell/Text.h"
+#include "platform/Text.h"
 
 std::u32string Utf8ToChars(std::string_view text) {
   std::u32string out;

@@ -1,6 +1,6 @@
-#include "shell/WaitForSpace.h"
+#include "platform/WaitForSpace.h"
 
-#include "shell/Platform.h"
+#include "platform/Platform.h"
 
 void WaitForSpace(Platform& io) {
   // Two polls that see Space up first, so that a Space still held from the screen before (or a

@@ -6,7 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "shell/GameError.h"
+#include "platform/GameError.h"
 
 namespace {
 

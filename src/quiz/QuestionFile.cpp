@@ -1,4 +1,4 @@
-#include "quiz/modQuizdata.h"
+#include "quiz/QuestionFile.h"
 
 #include <cerrno>
 #include <charconv>
@@ -6,11 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/GameError.h"
+#include "platform/Platform.h"
+#include "platform/Text.h"
 #include "quiz/Cp932.h"
-#include "shell/GameError.h"
-#include "shell/GameState.h"
-#include "shell/Platform.h"
-#include "shell/Text.h"
+#include "state/GameState.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// The question file: reading its records, descrambling their texts, filling the question table.
+// modQuizdata (LoadQuizData, DecodeQuizText, AddQuestion): reading the question file, descrambling
+// its texts and filling the question table.
 #pragma once
 
 #include <cstdint>

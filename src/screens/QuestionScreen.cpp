@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "match/Opponents.h"
-#include "shell/GameState.h"
-#include "shell/Platform.h"
-#include "shell/Text.h"
+#include "platform/Platform.h"
+#include "platform/Text.h"
+#include "screens/AnswerPanel.h"
+#include "state/GameState.h"
 
 size_t DrawQuestionText(Canvas& w, std::string_view questionText) {
   PicMsg& msg = w.Msg();

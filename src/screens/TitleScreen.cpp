@@ -1,7 +1,8 @@
-#include "shell/Platform.h"
-#include "shell/Text.h"
-#include "shell/WaitForSpace.h"
-#include "shell/modProg.h"
+#include "screens/TitleScreen.h"
+
+#include "platform/Platform.h"
+#include "platform/Text.h"
+#include "platform/WaitForSpace.h"
 
 void ShowTitle(Platform& io) {
   Canvas& w = io.Window();

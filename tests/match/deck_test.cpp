@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "ScriptedPlatform.h"
-#include "match/modCpuData.h"
-#include "quiz/Deck.h"
-#include "shell/GameError.h"
-#include "shell/GameState.h"
+#include "match/Deck.h"
+#include "match/Roster.h"
+#include "platform/GameError.h"
+#include "state/GameState.h"
 
 namespace {
 

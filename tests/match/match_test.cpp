@@ -9,7 +9,7 @@
 #include "MatchFixture.h"
 #include "Pixels.h"
 #include "match/PlayMatch.h"
-#include "shell/GameError.h"
+#include "platform/GameError.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include "MatchFixture.h"
 #include "Pixels.h"
 #include "match/Opponents.h"
-#include "shell/GameError.h"
+#include "platform/GameError.h"
+#include "screens/AnswerPanel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "Pixels.h"
 #include "ScriptedPlatform.h"
-#include "shell/Text.h"
+#include "platform/Text.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "shell/SdlPlatform.h"
+#include "platform/SdlPlatform.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "quiz/Cp932.h"
-#include "quiz/modQuizdata.h"
+#include "quiz/QuestionFile.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "ScriptedPlatform.h"
-#include "quiz/modQuizdata.h"
-#include "shell/GameError.h"
-#include "shell/GameState.h"
+#include "platform/GameError.h"
+#include "quiz/QuestionFile.h"
+#include "state/GameState.h"
 
 namespace {
 

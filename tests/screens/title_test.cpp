@@ -3,7 +3,7 @@
 
 #include "Pixels.h"
 #include "ScriptedPlatform.h"
-#include "shell/modProg.h"
+#include "screens/TitleScreen.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "ScriptedPlatform.h"
-#include "shell/GameState.h"
+#include "state/GameState.h"
 
 // Plays the keys of a match: Space taps all along (only the waits for Space look at it), and
 // per question an answer key held from a chosen moment of its answer window.

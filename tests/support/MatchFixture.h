@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedPlatform.h"
-#include "match/modCpuData.h"
-#include "shell/GameState.h"
+#include "match/Roster.h"
+#include "state/GameState.h"
 
 class MatchFixture : public ::testing::Test {
  protected:

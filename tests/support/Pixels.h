@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/Colour.h"
+#include "platform/Colour.h"
 
 uint32_t PixelAt(SDL_Surface* s, int x, int y);  // 0xRRGGBB
 bool IsColour(SDL_Surface* s, int x, int y, Colour c);

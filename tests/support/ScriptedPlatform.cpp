@@ -1,6 +1,6 @@
 #include "ScriptedPlatform.h"
 
-#include "shell/modProg.h"
+#include "platform/WindowClose.h"
 
 const FontFace& TestFace() {
   static const FontFace face = FindJapaneseFace();

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/Platform.h"
+#include "platform/Platform.h"
 
 // Thrown where the game would end the process after a close request.
 struct CloseRequested {};

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "quiz/modQuizdata.h"
+#include "quiz/QuestionFile.h"
 
 namespace {
 

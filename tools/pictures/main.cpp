@@ -8,11 +8,12 @@
 
 #include "MatchDriver.h"
 #include "ScriptedPlatform.h"
+#include "app/Main.h"
 #include "match/PlayMatch.h"
-#include "match/modCpuData.h"
-#include "quiz/modQuizdata.h"
-#include "shell/GameError.h"
-#include "shell/modProg.h"
+#include "match/Roster.h"
+#include "platform/GameError.h"
+#include "quiz/QuestionFile.h"
+#include "screens/TitleScreen.h"
 
 namespace {
 

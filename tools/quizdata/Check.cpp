@@ -4,11 +4,11 @@
 #include <memory>
 #include <set>
 
-#include "quiz/modQuizdata.h"
+#include "platform/Canvas.h"
+#include "platform/GameError.h"
+#include "platform/Text.h"
+#include "quiz/QuestionFile.h"
 #include "screens/QuestionScreen.h"
-#include "shell/Canvas.h"
-#include "shell/GameError.h"
-#include "shell/Text.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/GameError.h"
+#include "platform/Text.h"
 #include "quiz/Cp932.h"
-#include "shell/GameError.h"
-#include "shell/Text.h"
 
 namespace {
 

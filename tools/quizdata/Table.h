@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "quiz/modQuizdata.h"
+#include "quiz/QuestionFile.h"
 
 // category, question, correct answer, three wrong answers
 struct TableRow {

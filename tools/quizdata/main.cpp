@@ -3,8 +3,8 @@
 
 #include <iostream>
 
-#include "quiz/modQuizdata.h"
-#include "shell/GameError.h"
+#include "platform/GameError.h"
+#include "quiz/QuestionFile.h"
 #include "tools/quizdata/Check.h"
 #include "tools/quizdata/Table.h"
 
