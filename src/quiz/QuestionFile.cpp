@@ -23,9 +23,9 @@ int HexValue(char c) {
   return -1;
 }
 
-std::string Trimmed(std::string_view s) {
+std::string_view Trimmed(std::string_view s) {
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return std::string(s);
+  return s;
 }
 
 std::string Shown(char c) { return "「" + Visible(std::string_view(&c, 1)) + "」"; }
@@ -124,7 +124,7 @@ bool QuizFileReader::ReadRecord(RawRecord& record, std::vector<QuizProblem>& pro
   }
 
   // The category: a whole number in 16 bits; anything that is no number counts as 0.
-  const std::string number = Trimmed(record.categoryItem);
+  const std::string_view number = Trimmed(record.categoryItem);
   long value = 0;
   const char* first = number.data();
   if (!number.empty() && number[0] == '+') ++first;
