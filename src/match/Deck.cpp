@@ -5,6 +5,7 @@
 
 #include "platform/GameError.h"
 #include "platform/Platform.h"
+#include "platform/SafeText.h"
 #include "screens/QuestionScreen.h"
 #include "state/GameState.h"
 
@@ -20,7 +21,7 @@ int Draw(Platform& io, int range) {
 
 std::string RecordPlace(const GameState& g, int row) {
   const auto r = static_cast<size_t>(row);
-  return g.quizFile + ":" + (r < g.quizLine.size() ? std::to_string(g.quizLine[r]) : "?") + ": ";
+  return Visible(g.quizFile) + ":" + (r < g.quizLine.size() ? std::to_string(g.quizLine[r]) : "?") + ": ";
 }
 
 void ShuffleQuestionOrder(GameState& g, Platform& io) {
@@ -38,7 +39,7 @@ void ShuffleQuestionOrder(GameState& g, Platform& io) {
 void PrepareQuestion(GameState& g, Platform& io) {
   if (g.questionNo < 0 || static_cast<size_t>(g.questionNo) >= g.questionOrder.size()) {
     throw GameError("問題が足りません。1 回の対戦には 10 問が必要ですが、問題ファイル " +
-                    g.quizFile + " には " + std::to_string(g.questionOrder.size()) +
+                    Visible(g.quizFile) + " には " + std::to_string(g.questionOrder.size()) +
                     " 問しかありません。");
   }
   const int k = g.questionOrder[static_cast<size_t>(g.questionNo)];
@@ -51,7 +52,7 @@ void PrepareQuestion(GameState& g, Platform& io) {
   if (p3 == std::string::npos) {
     throw GameError("問題ファイルに誤りがあります。\n" + RecordPlace(g, k) +
                     "選択肢は「正解/誤答1/誤答2/誤答3」のように「/」で4つに区切ってください: 「" +
-                    s + "」");
+                    Excerpt(s) + "」");
   }
   g.choiceText[0] = s.substr(0, p1);
   g.choiceText[1] = s.substr(p1 + 1, p2 - p1 - 1);

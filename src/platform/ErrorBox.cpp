@@ -12,22 +12,23 @@
 
 namespace {
 
-// The message cut into lines that fit between x 16 and x 624.
-std::vector<std::string> Lines(Canvas& canvas, const std::string& message) {
+// The message cut into lines that fit between x 16 and x 624, at most maxLines of them: only the
+// part that is shown is measured, however long the message.
+std::vector<std::string> Lines(Canvas& canvas, const std::string& message, size_t maxLines) {
   std::vector<std::string> lines(1);
   int width = 0;
-  for (char32_t c : Utf8ToChars(message)) {
-    if (c == U'\n') {
+  for (size_t pos = 0; pos < message.size();) {
+    const Utf8Char next = NextUtf8(message, pos);
+    const char32_t c = next.fault == Utf8Fault::None ? next.c : U'\uFFFD';
+    pos += next.length;
+    const int advance = c == U'\n' ? 0 : canvas.FontOf(14).Advance(c);
+    if (c == U'\n' || width + advance > 608) {
+      if (lines.size() == maxLines) break;
       lines.emplace_back();
       width = 0;
-      continue;
+      if (c == U'\n') continue;
     }
-    const int advance = canvas.FontOf(14).Advance(c);
-    if (width + advance > 608) {
-      lines.emplace_back();
-      width = 0;
-    }
-    lines.back() += CharToUtf8(c);
+    AppendUtf8(lines.back(), c);
     width += advance;
   }
   return lines;
@@ -55,18 +56,20 @@ void ShowErrorBox(const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), nullptr);
     return;
   }
-  SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        Canvas::kWidth, Canvas::kHeight, 0);
-  if (!window) return;
+  // The text is laid out and drawn before the window opens, so that the window answers its
+  // close box from the first event on.
   canvas->SetTextStyle(14, Colour::White);
+  const auto maxLines = static_cast<size_t>((250 - 16) / canvas->LineHeight() + 1);
   int16_t y = 16;
-  for (const std::string& line : Lines(*canvas, message)) {
-    if (y > 250) break;
+  for (const std::string& line : Lines(*canvas, message, maxLines)) {
     canvas->PrintAt(16, y, line);
     y = static_cast<int16_t>(y + canvas->LineHeight());
   }
   canvas->SetTextColour(Colour::Yellow);
   canvas->PrintAt(16, 280, "【スペースキーで閉じる】");
+  SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        Canvas::kWidth, Canvas::kHeight, 0);
+  if (!window) return;
 
   SDL_Event e;
   bool open = true;

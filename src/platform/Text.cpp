@@ -1,26 +1,37 @@
 #include "platform/Text.h"
 
+Utf8Char NextUtf8(std::string_view text, size_t pos) {
+  const auto b = static_cast<unsigned char>(text[pos]);
+  if (b < 0x80) return {b, 1, Utf8Fault::None};
+  const size_t extra = (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : 0;
+  if (extra == 0) return {0, 1, Utf8Fault::BadByte};
+  char32_t c = extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
+  size_t k = 1;
+  for (; k <= extra && pos + k < text.size(); ++k) {
+    const auto t = static_cast<unsigned char>(text[pos + k]);
+    if ((t & 0xC0) != 0x80) break;
+    c = (c << 6) | (t & 0x3F);
+  }
+  if (k <= extra) return {0, k, Utf8Fault::Truncated};
+  static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
+  if (c < kSmallest[extra]) return {0, k, Utf8Fault::Overlong};
+  if (c >= 0xD800 && c <= 0xDFFF) return {0, k, Utf8Fault::Surrogate};
+  if (c > 0x10FFFF) return {0, k, Utf8Fault::TooLarge};
+  return {c, k, Utf8Fault::None};
+}
+
 std::u32string Utf8ToChars(std::string_view text) {
   std::u32string out;
   out.reserve(text.size());
-  size_t i = 0;
-  while (i < text.size()) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    int extra = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-    char32_t c = extra == 0 ? b : extra == 1 ? (b & 0x1F) : extra == 2 ? (b & 0x0F) : (b & 0x07);
-    bool ok = extra >= 0 && i + static_cast<size_t>(extra) < text.size();
-    for (int k = 1; ok && k <= extra; ++k) {
-      const auto t = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-      ok = (t & 0xC0) == 0x80;
-      c = (c << 6) | (t & 0x3F);
-    }
-    if (!ok) {
+  for (size_t i = 0; i < text.size();) {
+    const Utf8Char next = NextUtf8(text, i);
+    if (next.fault != Utf8Fault::None) {
       out.push_back(U'\uFFFD');
       ++i;
       continue;
     }
-    out.push_back(c);
-    i += static_cast<size_t>(extra) + 1;
+    out.push_back(next.c);
+    i += next.length;
   }
   return out;
 }

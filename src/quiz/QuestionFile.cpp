@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "platform/GameError.h"
+#include "platform/InputFile.h"
 #include "platform/Platform.h"
+#include "platform/SafeText.h"
 #include "platform/Text.h"
 #include "quiz/Cp932.h"
 #include "state/GameState.h"
@@ -23,18 +23,20 @@ int HexValue(char c) {
   return -1;
 }
 
-std::string Trimmed(std::string_view s) {
+std::string_view Trimmed(std::string_view s) {
   while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return std::string(s);
+  return s;
 }
 
-std::string Shown(char c) {
-  if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) {
-    char buf[8];
-    std::snprintf(buf, sizeof buf, "0x%02X", static_cast<unsigned char>(c));
-    return buf;
+std::string Shown(char c) { return "「" + Visible(std::string_view(&c, 1)) + "」"; }
+
+// Line ends inside a quoted item: CR LF, a lone LF and a lone CR each count once.
+int32_t LineEnds(std::string_view text) {
+  int32_t count = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++count;
   }
-  return std::string("「") + c + "」";
+  return count;
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ bool QuizFileReader::ReadItem(std::string& item, ItemEnd& end, std::vector<QuizP
       return false;
     }
     item.assign(bytes_, pos_ + 1, close - pos_ - 1);
-    for (char c : item) line_ += c == '\n' ? 1 : 0;
+    line_ += LineEnds(item);
     pos_ = close + 1;
     while (pos_ < bytes_.size() && IsBlank(bytes_[pos_])) ++pos_;
   } else {
@@ -117,12 +119,12 @@ bool QuizFileReader::ReadRecord(RawRecord& record, std::vector<QuizProblem>& pro
   if (!ReadItem(record.categoryItem, end, problems)) return false;
   if (pos_ >= bytes_.size()) {
     problems.push_back({record.line, "ファイルが問題の途中で終わっています: 分類 「" +
-                                         record.categoryItem + "」 の後に問題文がありません。"});
+                                         Excerpt(record.categoryItem) + "」 の後に問題文がありません。"});
     return false;
   }
 
   // The category: a whole number in 16 bits; anything that is no number counts as 0.
-  const std::string number = Trimmed(record.categoryItem);
+  const std::string_view number = Trimmed(record.categoryItem);
   long value = 0;
   const char* first = number.data();
   if (!number.empty() && number[0] == '+') ++first;
@@ -130,10 +132,10 @@ bool QuizFileReader::ReadRecord(RawRecord& record, std::vector<QuizProblem>& pro
   if (number.empty() || ec == std::errc::invalid_argument || ptr != number.data() + number.size()) {
     record.categoryIsNumber = false;
     problems.push_back({record.line,
-                        "分類 「" + record.categoryItem + "」 は数値ではないので 0 として扱われます。",
+                        "分類 「" + Excerpt(record.categoryItem) + "」 は数値ではないので 0 として扱われます。",
                         false});
   } else if (ec == std::errc::result_out_of_range || value < INT16_MIN || value > INT16_MAX) {
-    problems.push_back({record.line, "分類 " + number + " は -32768～32767 の範囲を超えています。"});
+    problems.push_back({record.line, "分類 " + Excerpt(number) + " は -32768～32767 の範囲を超えています。"});
   } else {
     record.category = static_cast<int16_t>(value);
   }
@@ -226,24 +228,25 @@ bool DecodeRecord(const RawRecord& record, uint16_t key, DecodedRecord& out,
   return true;
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    throw GameError("問題ファイル " + path + " を開けません（" + std::strerror(errno) +
-                    "）。\nゲームと同じフォルダに quizdata.dat を置いてください。");
+std::string ReadWholeFile(const std::string& path, const std::string& what) {
+  return ReadInputFile(path, kMaxQuizFileBytes, what);
+}
+
+static std::string ReadQuizFileForGame(const std::string& path) {
+  try {
+    return ReadWholeFile(path);
+  } catch (const InputFileError& e) {
+    if (e.kind() != InputFileError::Kind::CannotOpen) throw;
+    throw GameError(std::string(e.what()) + "\nゲームと同じフォルダに quizdata.dat を置いてください。");
   }
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  if (in.bad()) throw GameError("問題ファイル " + path + " を読めません。");
-  return std::move(bytes).str();
 }
 
 void LoadQuizData(GameState& g, Platform& io, const std::string& path) {
   g.quizLast = 0;  // counts the records read so far
   g.quizFile = path;
-  QuizFileReader reader(ReadWholeFile(path));
+  QuizFileReader reader(ReadQuizFileForGame(path));
   const auto fail = [&path](const QuizProblem& p) {
-    throw GameError("問題ファイルに誤りがあります。\n" + path + ":" + std::to_string(p.line) +
+    throw GameError("問題ファイルに誤りがあります。\n" + Visible(path) + ":" + std::to_string(p.line) +
                     ": " + p.message);
   };
   std::vector<QuizProblem> problems;

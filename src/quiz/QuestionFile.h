@@ -55,6 +55,13 @@ class QuizFileReader {
 constexpr int32_t kMaxRecords = 32767;
 constexpr int32_t kMaxHalfLength = 32764;
 
+// The largest question file the game can accept: every record at its longest, that is the
+// category "-32768", a comma, quotes around two halves of kMaxHalfLength digits joined by "<>",
+// and CR LF. A larger file is refused before it is read.
+constexpr uint64_t kMaxRecordBytes = 6 + 1 + 2 + kMaxHalfLength + 2 + kMaxHalfLength + 2;
+constexpr uint64_t kMaxQuizFileBytes = kMaxRecords * kMaxRecordBytes;
+static_assert(kMaxQuizFileBytes == 2'147'581'947);
+
 // Descrambles one half of a record's text: groups of four hex digits, XORed with the key, each
 // turned into its code-page-932 character by itself. A code that names no character reads "?".
 std::string DecodeQuizText(std::string_view text, uint16_t key = kQuizKey);
@@ -84,5 +91,6 @@ void LoadQuizData(GameState& g, Platform& io, const std::string& path);
 void AddQuestion(GameState& g, int16_t category, const std::string& question,
                  const std::string& choices);
 
-// Reads a whole file; throws GameError when it is missing or unreadable.
-std::string ReadWholeFile(const std::string& path);
+// Reads a whole input of the game or its tools, a regular file of at most kMaxQuizFileBytes;
+// `what` names it in messages. Throws InputFileError (a GameError) naming the path.
+std::string ReadWholeFile(const std::string& path, const std::string& what = "問題ファイル");

@@ -7,6 +7,7 @@
 
 #include "ScriptedPlatform.h"
 #include "platform/GameError.h"
+#include "platform/SafeText.h"
 #include "quiz/QuestionFile.h"
 #include "state/GameState.h"
 
@@ -88,6 +89,17 @@ TEST_F(ReaderTest, EmptyLinesAndTrailingBlanksArePassedOver) {
   Load("\r\n1," + kRecord + "\r\n\r\n   \r\n2," + kRecord + "\r\n\r\n  ");
   ASSERT_EQ(g.quizLast, 1);
   EXPECT_EQ(g.quizLine, (std::vector<int32_t>{2, 5}));
+}
+
+TEST_F(ReaderTest, EveryLineEndCountsOnceInsideQuotesToo) {
+  for (const std::string end : {"\r\n", "\n", "\r"}) {
+    g = GameState{};
+    // The quoted category spans two lines; the record after it starts on line 3.
+    Load("\"1" + end + "\"," + kRecord + end + "2," + kRecord + end);
+    EXPECT_EQ(g.quizLine, (std::vector<int32_t>{1, 3})) << Visible(end);
+    EXPECT_THAT(LoadError("\"1" + end + end + "\"," + kRecord + end + "2," + kQ + end),
+                HasSubstr(path + ":4: ")) << Visible(end);
+  }
 }
 
 TEST_F(ReaderTest, CategoriesAreStoredAsWrittenAndNonNumbersCountAsZero) {

@@ -6,9 +6,11 @@
 
 #include "platform/Canvas.h"
 #include "platform/GameError.h"
+#include "platform/SafeText.h"
 #include "platform/Text.h"
 #include "quiz/QuestionFile.h"
 #include "screens/QuestionScreen.h"
+#include "tools/quizdata/Report.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ void CheckDrawing(Canvas& canvas, int32_t line, const std::string& question,
       if (breakMarks && c == kBreakMark) continue;
       if (c < 0x20 || c == 0x7F || !font.Provides(c)) {
         findings.push_back({line, false,
-                            std::string(what) + "の「" + CharToUtf8(c) +
+                            std::string(what) + "の「" + Visible(CharToUtf8(c)) +
                                 "」はゲームのフォントで表示できません。"});
         return;
       }
@@ -76,7 +78,7 @@ void CheckDrawing(Canvas& canvas, int32_t line, const std::string& question,
   for (const std::string& piece : SplitChoices(choices)) {
     // Drawn from x 40 after "[n] ", the text should end inside the box's right edge.
     if (40 + canvas.TextWidth("[1] " + piece) > kChoicesRight) {
-      findings.push_back({line, false, "選択肢「" + piece + "」が長すぎて選択肢の枠からはみ出します。"});
+      findings.push_back({line, false, "選択肢「" + Excerpt(piece) + "」が長すぎて選択肢の枠からはみ出します。"});
     }
   }
 }
@@ -84,8 +86,22 @@ void CheckDrawing(Canvas& canvas, int32_t line, const std::string& question,
 }  // namespace
 
 int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
-  std::vector<Finding> findings;
   QuizFileReader reader(ReadWholeFile(path));
+  const std::string shown = Visible(path);
+  Report report(out, shown);
+  // The findings of one record, in line order, written out before the next record is read.
+  std::vector<Finding> findings;
+  const auto flush = [&] {
+    std::stable_sort(findings.begin(), findings.end(),
+                     [](const Finding& a, const Finding& b) { return a.line < b.line; });
+    for (const Finding& f : findings) {
+      report.Add(f.line, f.error, [&] {
+        return shown + (f.line > 0 ? ":" + std::to_string(f.line) : std::string()) + ": " +
+               (f.error ? "エラー: " : "警告: ") + f.message;
+      });
+    }
+    findings.clear();
+  };
   std::string noFont;
   std::unique_ptr<Canvas> canvas = MeasuringCanvas(noFont);
   int32_t records = 0;
@@ -93,6 +109,7 @@ int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
   RawRecord record;
   DecodedRecord decoded;
   while (!reader.AtEnd()) {
+    flush();
     problems.clear();
     const bool read = reader.ReadRecord(record, problems);
     const bool whole = read && DecodeRecord(record, key, decoded, problems);
@@ -119,29 +136,23 @@ int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
       std::set<std::string> seen;
       for (const std::string& piece : SplitChoices(decoded.choices)) {
         if (!seen.insert(piece).second) {
-          findings.push_back({record.line, false, "同じ選択肢「" + piece + "」が 2 つあります。"});
+          findings.push_back({record.line, false, "同じ選択肢「" + Excerpt(piece) + "」が 2 つあります。"});
           break;
         }
       }
     }
     if (canvas) CheckDrawing(*canvas, record.line, decoded.question, decoded.choices, findings);
   }
+  flush();
+  report.Finish();
   if (records < 10) {
-    findings.push_back({0, true, "問題が " + std::to_string(records) +
-                                     " 問しかありません。1 回の対戦には 10 問以上が必要です。"});
+    report.Add(0, true, [&] {
+      return shown + ": エラー: 問題が " + std::to_string(records) +
+             " 問しかありません。1 回の対戦には 10 問以上が必要です。";
+    });
   }
-
-  std::stable_sort(findings.begin(), findings.end(),
-                   [](const Finding& a, const Finding& b) { return a.line < b.line; });
-  int errors = 0;
-  for (const Finding& f : findings) {
-    errors += f.error ? 1 : 0;
-    out << path;
-    if (f.line > 0) out << ":" << f.line;
-    out << ": " << (f.error ? "エラー: " : "警告: ") << f.message << "\n";
-  }
-  if (!canvas) out << path << ": 警告: 表示の確認を省きました: " << noFont << "\n";
-  out << path << ": " << records << " 問、エラー " << errors << " 件、警告 "
-      << findings.size() - static_cast<size_t>(errors) << " 件\n";
-  return errors;
+  if (!canvas) out << shown << ": 警告: 表示の確認を省きました: " << noFont << "\n";
+  out << shown << ": " << records << " 問、エラー " << report.errors() << " 件、警告 "
+      << report.warnings() << " 件\n";
+  return static_cast<int>(std::min<size_t>(report.errors(), 1000000));
 }

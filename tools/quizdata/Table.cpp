@@ -1,28 +1,21 @@
 #include "tools/quizdata/Table.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
-#include <filesystem>
+#include <string_view>
 
-#include "platform/GameError.h"
+#include "platform/SafeText.h"
 #include "platform/Text.h"
 #include "quiz/Cp932.h"
 
 namespace {
 
-std::vector<std::string> SplitTabs(const std::string& line) {
-  std::vector<std::string> fields;
-  size_t start = 0;
+std::vector<std::string_view> SplitTabs(std::string_view line) {
+  std::vector<std::string_view> fields;
   for (;;) {
-    const size_t tab = line.find('\t', start);
-    fields.push_back(line.substr(start, tab == std::string::npos ? std::string::npos : tab - start));
-    if (tab == std::string::npos) return fields;
-    start = tab + 1;
+    const size_t tab = line.find('\t');
+    fields.push_back(line.substr(0, tab));
+    if (tab == std::string_view::npos) return fields;
+    line.remove_prefix(tab + 1);
   }
 }
 
@@ -32,75 +25,123 @@ std::string CodePoint(char32_t c) {
   return buf;
 }
 
+std::string Bytes(std::string_view text, size_t pos, size_t length) {
+  std::string out;
+  char buf[4];
+  for (size_t k = 0; k < length; ++k) {
+    std::snprintf(buf, sizeof buf, "%02X", static_cast<unsigned char>(text[pos + k]));
+    out += (k ? " " : "") + std::string(buf);
+  }
+  return out;
+}
+
+const char* FaultWords(Utf8Fault fault) {
+  switch (fault) {
+    case Utf8Fault::Overlong: return "必要以上に長い冗長な形です";
+    case Utf8Fault::Surrogate: return "サロゲート（U+D800～U+DFFF）は UTF-8 に書けません";
+    case Utf8Fault::TooLarge: return "U+10FFFF を超える値です";
+    case Utf8Fault::Truncated: return "文字の途中で切れています";
+    default: return "文字の先頭になれないバイトです";
+  }
+}
+
+// The number of characters, counting a malformed sequence as one.
+size_t CharCount(std::string_view text) {
+  size_t count = 0;
+  for (size_t pos = 0; pos < text.size(); ++count) pos += NextUtf8(text, pos).length;
+  return count;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 }  // namespace
 
-std::vector<TableRow> ReadTable(const std::string& path, std::vector<std::string>& errors) {
-  const std::string bytes = ReadWholeFile(path);
+std::vector<TableRow> ReadTable(const std::string& path, Report& report) {
+  const std::string bytes = ReadWholeFile(path, "問題表");
+  const std::string shownPath = Visible(path);
+  // Blank lines after the last question are passed over: editors leave them.
+  size_t contentEnd = bytes.size();
+  while (contentEnd > 0 && IsBlank(bytes[contentEnd - 1])) --contentEnd;
+
   std::vector<TableRow> rows;
   int32_t lineNo = 0;
   size_t start = 0;
-  while (start < bytes.size()) {
-    size_t end = bytes.find('\n', start);
+  while (start < contentEnd) {
+    // CR LF, a lone LF and a lone CR each end a line.
+    size_t end = bytes.find_first_of("\r\n", start);
     if (end == std::string::npos) end = bytes.size();
-    std::string line = bytes.substr(start, end - start);
-    start = end + 1;
+    const std::string_view line(bytes.data() + start, end - start);
+    start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const auto report = [&](size_t column, const std::string& message) {
-      errors.push_back(path + ":" + std::to_string(lineNo) + ":" + std::to_string(column) + ": " +
-                       message);
+    bool ok = true;
+    const auto problem = [&](size_t column, auto message) {
+      ok = false;
+      report.Add(lineNo, true, [&] {
+        return shownPath + ":" + std::to_string(lineNo) + ":" + std::to_string(column) + ": " + message();
+      });
     };
 
-    const std::vector<std::string> fields = SplitTabs(line);
+    const std::vector<std::string_view> fields = SplitTabs(line);
     if (fields.size() != 6) {
-      report(1, "タブで区切った 6 項目（分類、問題文、正解、誤答1、誤答2、誤答3）が必要ですが、" +
-                    std::to_string(fields.size()) + " 項目あります。");
+      problem(1, [&] {
+        return "タブで区切った 6 項目（分類、問題文、正解、誤答1、誤答2、誤答3）が必要ですが、" +
+               std::to_string(fields.size()) + " 項目あります。";
+      });
       continue;
     }
     static const char* names[] = {"分類", "問題文", "正解", "誤答1", "誤答2", "誤答3"};
-    bool ok = true;
     size_t column = 1;  // in characters, counted from 1
     for (size_t f = 0; f < fields.size(); ++f) {
-      const std::u32string chars = Utf8ToChars(fields[f]);
-      for (size_t i = 0; i < chars.size(); ++i) {
-        const char32_t c = chars[i];
-        if (c == U'\uFFFD' && fields[f].find("\xEF\xBF\xBD") == std::string::npos) {
-          report(column + i, std::string(names[f]) + "に UTF-8 として読めないバイトがあります。");
-          ok = false;
+      const std::string_view field = fields[f];
+      size_t chars = 0;
+      for (size_t pos = 0; pos < field.size(); ++chars) {
+        const Utf8Char next = NextUtf8(field, pos);
+        const size_t at = column + chars;
+        if (next.fault != Utf8Fault::None) {
+          problem(at, [&] {
+            return std::string(names[f]) + "のバイト " + Bytes(field, pos, next.length) +
+                   " は正しい UTF-8 ではありません（" + FaultWords(next.fault) + "）。";
+          });
+          chars += CharCount(field.substr(pos + next.length)) + 1;
           break;
         }
+        const char32_t c = next.c;
         if (c == U'/' && f >= 2 && f <= 4) {
-          report(column + i, std::string(names[f]) +
-                                 "に「/」は使えません（選択肢の区切りになります）。全角の「／」なら使えます。");
-          ok = false;
+          problem(at, [&] {
+            return std::string(names[f]) +
+                   "に「/」は使えません（選択肢の区切りになります）。全角の「／」なら使えます。";
+          });
         } else if (!CharToCp932(c)) {
-          report(column + i, std::string(names[f]) + "の「" + CharToUtf8(c) + "」(" + CodePoint(c) +
-                                 ") はシフトJIS（CP932）で書けない文字です。");
-          ok = false;
+          problem(at, [&] {
+            return std::string(names[f]) + "の「" + Visible(CharToUtf8(c)) + "」(" + CodePoint(c) +
+                   ") はシフトJIS（CP932）で書けない文字です。";
+          });
         }
+        pos += next.length;
       }
-      column += chars.size() + 1;
+      column += chars + 1;
     }
-    const std::string& category = fields[0];
+    const std::string_view category = fields[0];
     if (category.size() != 1 || category[0] < '0' || category[0] > '5') {
-      report(1, "分類は 0～5 の数字 1 文字で書いてください: 「" + category + "」");
-      ok = false;
+      problem(1, [&] { return "分類は 0～5 の数字 1 文字で書いてください: 「" + Excerpt(category) + "」"; });
     }
-    if (Utf8ToChars(fields[1]).size() > static_cast<size_t>(kMaxHalfLength / 4)) {
-      report(1 + Utf8ToChars(fields[0]).size() + 1,
-             "問題文が長すぎます（" + std::to_string(kMaxHalfLength / 4) + " 文字まで）。");
-      ok = false;
+    constexpr size_t kMaxChars = kMaxHalfLength / 4;
+    if (CharCount(fields[1]) > kMaxChars) {
+      problem(1 + CharCount(fields[0]) + 1, [&] {
+        return "問題文が長すぎます（" + std::to_string(kMaxChars) + " 文字まで）。";
+      });
     }
-    const std::string choices = fields[2] + "/" + fields[3] + "/" + fields[4] + "/" + fields[5];
-    if (Utf8ToChars(choices).size() > static_cast<size_t>(kMaxHalfLength / 4)) {
-      report(1, "選択肢が長すぎます（合わせて " + std::to_string(kMaxHalfLength / 4) + " 文字まで）。");
-      ok = false;
+    std::string choices;
+    choices.append(fields[2]).append("/").append(fields[3]).append("/");
+    choices.append(fields[4]).append("/").append(fields[5]);
+    if (CharCount(choices) > kMaxChars) {
+      problem(1, [&] { return "選択肢が長すぎます（合わせて " + std::to_string(kMaxChars) + " 文字まで）。"; });
     }
-    if (ok) rows.push_back({lineNo, static_cast<int16_t>(category[0] - '0'), fields[1], choices});
-  }
-  if (rows.size() > static_cast<size_t>(kMaxRecords)) {
-    errors.push_back(path + ":" + std::to_string(rows[static_cast<size_t>(kMaxRecords)].line) +
-                     ":1: 問題が多すぎます（" + std::to_string(kMaxRecords) + " 問まで）。");
+    if (!ok) continue;
+    rows.push_back({lineNo, static_cast<int16_t>(category[0] - '0'), std::string(fields[1]), std::move(choices)});
+    if (rows.size() == static_cast<size_t>(kMaxRecords) + 1) {
+      problem(1, [&] { return "問題が多すぎます（" + std::to_string(kMaxRecords) + " 問まで）。"; });
+    }
   }
   return rows;
 }
@@ -116,28 +157,6 @@ std::string EncodeRows(const std::vector<TableRow>& rows, uint16_t key) {
     out += "\r\n";
   }
   return out;
-}
-
-void ReplaceFile(const std::string& path, const std::string& text) {
-  const std::filesystem::path target(path);
-  const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
-  std::string temp = dir + "/." + target.filename().string() + ".XXXXXX";
-  const int fd = mkstemp(temp.data());
-  if (fd < 0) throw GameError(path + ": 一時ファイルを作れません（" + std::strerror(errno) + "）。");
-  bool ok = true;
-  for (size_t done = 0; ok && done < text.size();) {
-    const ssize_t n = write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    ok = n > 0;
-    if (ok) done += static_cast<size_t>(n);
-  }
-  ok = ok && fchmod(fd, 0644) == 0 && fsync(fd) == 0;
-  ok = (close(fd) == 0) && ok;
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-    const std::string reason = std::strerror(errno);
-    unlink(temp.c_str());
-    throw GameError(path + ": 書き込めません（" + reason + "）。");
-  }
 }
 
 std::string TableLine(int16_t category, const std::string& question, const std::string& choices) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "quiz/QuestionFile.h"
+#include "tools/quizdata/Report.h"
 
 // category, question, correct answer, three wrong answers
 struct TableRow {
@@ -15,15 +16,12 @@ struct TableRow {
   std::string choices;  // correct/wrong1/wrong2/wrong3, as the game stores them
 };
 
-// Reads a table; every problem is appended as "SRC:LINE:COLUMN: message".
-std::vector<TableRow> ReadTable(const std::string& path, std::vector<std::string>& errors);
+// Reads a table; every problem goes to the report as "SRC:LINE:COLUMN: message" as it is found.
+// Lines end in CR LF, LF or a lone CR; blank lines after the last question are passed over.
+std::vector<TableRow> ReadTable(const std::string& path, Report& report);
 
 // The question file's text for the rows: CR LF records of category and scrambled text.
 std::string EncodeRows(const std::vector<TableRow>& rows, uint16_t key);
-
-// Writes text to path through a temporary file and a rename, so that a reader never sees half
-// a file and a failed run leaves the old file as it was. Throws GameError.
-void ReplaceFile(const std::string& path, const std::string& text);
 
 // One table line for a decoded record: the choices text split at its first three "/".
 std::string TableLine(int16_t category, const std::string& question, const std::string& choices);

@@ -4,8 +4,11 @@
 #include <iostream>
 
 #include "platform/GameError.h"
+#include "platform/SafeText.h"
 #include "quiz/QuestionFile.h"
 #include "tools/quizdata/Check.h"
+#include "tools/quizdata/OutputFile.h"
+#include "tools/quizdata/Report.h"
 #include "tools/quizdata/Table.h"
 
 namespace {
@@ -19,18 +22,23 @@ uint16_t ParseKey(const std::string& text) {
     used = 0;
   }
   if (used != text.size() || text.empty() || value > 0xFFFF) {
-    throw GameError("--key は 16 ビットの値で指定してください（例: 0x4B59）: " + text);
+    throw GameError("--key は 16 ビットの値で指定してください（例: 0x4B59）: " + Excerpt(text));
   }
   return static_cast<uint16_t>(value);
 }
 
 int Encode(const std::string& source, const std::string& output, uint16_t key) {
-  std::vector<std::string> errors;
-  const std::vector<TableRow> rows = ReadTable(source, errors);
-  for (const auto& e : errors) std::cerr << e << "\n";
-  if (!errors.empty()) {
-    std::cerr << source << ": " << errors.size() << " 件の誤りがあるため " << output
-              << " は書きませんでした。\n";
+  // The source would be lost under the scrambled file.
+  if (SameFile(source, output)) {
+    throw GameError("出力先 " + Visible(output) + " は問題表 " + Visible(source) +
+                    " と同じファイルです。-o には別のファイルを指定してください。");
+  }
+  Report report(std::cerr, Visible(source));
+  const std::vector<TableRow> rows = ReadTable(source, report);
+  report.Finish();
+  if (report.errors() > 0) {
+    std::cerr << Visible(source) << ": " << report.errors() << " 件の誤りがあるため "
+              << Visible(output) << " は書きませんでした。\n";
     return 1;
   }
   ReplaceFile(output, EncodeRows(rows, key));
@@ -39,27 +47,28 @@ int Encode(const std::string& source, const std::string& output, uint16_t key) {
 
 int Decode(const std::string& file, uint16_t key) {
   QuizFileReader reader(ReadWholeFile(file));
+  const std::string shown = Visible(file);
+  Report report(std::cerr, shown);
   std::vector<QuizProblem> problems;
   RawRecord record;
   DecodedRecord decoded;
-  int failures = 0;
   while (!reader.AtEnd()) {
     problems.clear();
     const bool read = reader.ReadRecord(record, problems);
     const bool whole = read && DecodeRecord(record, key, decoded, problems);
     for (const auto& p : problems) {
-      std::cerr << file << ":" << p.line << ": " << (p.fatal ? "エラー: " : "警告: ") << p.message << "\n";
-      failures += p.fatal ? 1 : 0;
+      report.Add(p.line, p.fatal, [&] {
+        return shown + ":" + std::to_string(p.line) + ": " + (p.fatal ? "エラー: " : "警告: ") + p.message;
+      });
     }
     if (!read) break;
     if (whole) std::cout << TableLine(record.category, decoded.question, decoded.choices) << "\n";
   }
-  return failures == 0 ? 0 : 1;
+  report.Finish();
+  return report.errors() == 0 ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
   CLI::App app{"４択クイズの問題ファイル quizdata.dat を作る、読み戻す、確かめる"};
   app.require_subcommand(1);
   std::string keyText = "0x" + [] {
@@ -81,13 +90,26 @@ int main(int argc, char** argv) {
   }
 
   CLI11_PARSE(app, argc, argv);
+  const uint16_t key = ParseKey(keyText);
+  if (*encode) return Encode(source, output, key);
+  if (*decode) return Decode(file, key);
+  return CheckQuizFile(file, key, std::cout) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Every failure ends in a message and status 1, never in an abort.
   try {
-    const uint16_t key = ParseKey(keyText);
-    if (*encode) return Encode(source, output, key);
-    if (*decode) return Decode(file, key);
-    return CheckQuizFile(file, key, std::cout) == 0 ? 0 : 1;
+    return Run(argc, argv);
   } catch (const GameError& e) {
     std::cerr << "yontaku-quizdata: " << e.what() << "\n";
-    return 1;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "yontaku-quizdata: メモリが足りません。\n";
+  } catch (const std::exception& e) {
+    std::cerr << "yontaku-quizdata: 内部エラー: " << Excerpt(e.what(), 200) << "\n";
+  } catch (...) {
+    std::cerr << "yontaku-quizdata: 内部エラー\n";
   }
+  return 1;
 }

@@ -1,0 +1,26 @@
+// The one way the game and its tools open a file they read: without blocking, only a regular
+// file, and only up to a size bound, so that a directory, a FIFO or a device fails at once with
+// a message instead of reading as empty, hanging or filling memory.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/GameError.h"
+
+class InputFileError : public GameError {
+ public:
+  enum class Kind { CannotOpen, NotRegular, TooLarge, CannotRead };
+  InputFileError(Kind kind, const std::string& message) : GameError(message), kind_(kind) {}
+  Kind kind() const { return kind_; }
+
+ private:
+  Kind kind_;
+};
+
+// Reads the whole regular file at path, at most maxBytes of it. `what` names the file in
+// messages ("問題ファイル"); every message also names the path. Throws InputFileError.
+std::string ReadInputFile(const std::string& path, uint64_t maxBytes, const std::string& what);
+
+// What a file that is not a regular one is, in words ("ディレクトリ", "名前付きパイプ（FIFO）").
+std::string FileKindName(unsigned mode);
