@@ -29,7 +29,8 @@ void Report(const std::string& message) {
 int main(int argc, char** argv) {
   const CommandLine line = ReadCommandLine(argc, argv, std::getenv("YONTAKU_SCALE"), std::cout, std::cerr);
   if (line.exitNow) return *line.exitNow;
-  // A second instance ends silently, before any window exists.
+  // A second instance ends silently, before any window exists, even when it names another file
+  // or scale: the running game is left as it is. --help and --version answer before this.
   if (!AcquireSingleInstanceLock()) return 0;
   try {
     static GameState state;  // the one game state of the whole run
