@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/Main.h"
+#include "platform/SafeText.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
     app.exit(e, out, err);
     return Stop(0);
   } catch (const CLI::ParseError& e) {
-    err << "yontaku: " << e.what() << "\n使い方は yontaku --help で表示されます。\n";
+    err << "yontaku: " << Visible(e.what()) << "\n使い方は yontaku --help で表示されます。\n";
     return Stop(2);
   }
 
@@ -52,14 +53,14 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
   if (scale->count() > 0) {
     const auto n = ParseScale(scaleText);
     if (!n) {
-      err << "yontaku: --scale には 1 から 4 の整数を指定してください: " << scaleText << "\n";
+      err << "yontaku: --scale には 1 から 4 の整数を指定してください: " << Visible(scaleText) << "\n";
       return Stop(2);
     }
     result.options.scale = *n;
   } else if (envScale && *envScale) {
     const auto n = ParseScale(envScale);
     if (!n) {
-      err << "yontaku: 環境変数 YONTAKU_SCALE には 1 から 4 の整数を指定してください: " << envScale
+      err << "yontaku: 環境変数 YONTAKU_SCALE には 1 から 4 の整数を指定してください: " << Visible(envScale)
           << "\n";
       return Stop(2);
     }
@@ -71,11 +72,11 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
     const fs::path path = fs::absolute(file, ec).lexically_normal();
     const auto status = fs::status(path, ec);
     if (!fs::exists(status)) {
-      err << "yontaku: 問題ファイル " << path.string() << " がありません。\n";
+      err << "yontaku: 問題ファイル " << Visible(path.string()) << " がありません。\n";
       return Stop(1);
     }
     if (fs::is_directory(status)) {
-      err << "yontaku: " << path.string() << " はフォルダーです。問題ファイルを指定してください。\n";
+      err << "yontaku: " << Visible(path.string()) << " はフォルダーです。問題ファイルを指定してください。\n";
       return Stop(1);
     }
     result.options.file = path.string();

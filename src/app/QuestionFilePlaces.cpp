@@ -5,6 +5,7 @@
 
 #include "helpers/M_Function.h"
 #include "platform/GameError.h"
+#include "platform/SafeText.h"
 
 namespace fs = std::filesystem;
 
@@ -31,7 +32,7 @@ std::string FindQuestionFile(const std::vector<std::string>& places) {
     std::error_code ec;
     const auto status = fs::status(place, ec);
     if (fs::exists(status) && !fs::is_directory(status)) return place;
-    tried += "\n  " + place;
+    tried += "\n  " + Visible(place);
   }
   throw GameError(
       "問題ファイル quizdata.dat が見つかりません。次の場所を順に探しました:" + tried +

@@ -101,6 +101,10 @@ TEST_F(CommandLineTest, LinesThatStartNoGameSayWhyAndGiveTheirStatus) {
     EXPECT_THAT(r.err, ::testing::StartsWith("yontaku: ")) << name;
     EXPECT_EQ(r.out, "") << name;
   }
+  // A name with a terminal escape is shown, never sent to the terminal.
+  const Outcome escape = Read({"bad\x1B[2J.dat"});
+  EXPECT_THAT(escape.err, HasSubstr("bad\\x1B[2J.dat"));
+  EXPECT_EQ(escape.err.find('\x1B'), std::string::npos);
   const Outcome folder = Read({(dir / "folder.dat").string()});
   ASSERT_TRUE(folder.line.exitNow);
   EXPECT_EQ(*folder.line.exitNow, 1);
