@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -41,15 +42,20 @@ long PeakKilobytes(pid_t pid) {
 
 int main(int argc, char** argv) {
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
-  XServer x;
+  // Arguments after SECONDS go to the game, such as --scale 2.
+  std::vector<std::string> gameArgs(argv + std::min(argc, 2), argv + argc);
+  XServer x(1600, 900);  // room for the window at every scale up to 2
   const auto dir = std::filesystem::temp_directory_path() / ("yontaku-bench-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const auto started = steady_clock::now();
-  GameProcess game(x, GAME_PATH, dir.string());
+  GameProcess game(x, Launch{GAME_PATH, gameArgs}, dir.string());
   Window w = 0;
   const bool up = WaitFor([&] {
     for (Window c : FindWindows(x.display(), "４択クイズプログラム Ver")) {
-      if (Viewable(x.display(), c) && Grab(x.display(), c).Count(176, 272, 460, 293, 0xFFFF00) > 100) w = c;
+      if (!Viewable(x.display(), c)) continue;
+      const Picture p = Grab(x.display(), c);
+      const int s = p.width / 640;  // the scale the window shows the picture at
+      if (s > 0 && p.Count(176 * s, 272 * s, 460 * s, 293 * s, 0xFFFF00) > 100 * s * s) w = c;
     }
     return w != 0;
   }, std::chrono::seconds(10));

@@ -1,6 +1,5 @@
 #include "app/Main.h"
 
-#include "helpers/M_Function.h"
 #include "match/PlayMatch.h"
 #include "match/Roster.h"
 #include "platform/Platform.h"
@@ -8,10 +7,10 @@
 #include "screens/TitleScreen.h"
 #include "state/GameState.h"
 
-void Main(GameState& g, Platform& io, uint64_t seed) {
+void Main(GameState& g, Platform& io, uint64_t seed, const std::string& questionFile) {
   io.Rng().Seed(seed);
   io.SetCaption(kCaptionTitle + kVersion + kCaptionAuthor);
-  LoadQuizData(g, io, AppPath() + "quizdata.dat");
+  LoadQuizData(g, io, questionFile);
   LoadOpponents(g);
   io.Show();
   for (;;) {

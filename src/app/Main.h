@@ -11,6 +11,7 @@ inline const std::string kCaptionTitle = "４択クイズプログラム Ver";
 inline const std::string kVersion = "0.04";
 inline const std::string kCaptionAuthor = " by Morvane";
 
-// Loads the questions and the roster, shows the window and alternates for ever between the
-// title and a match. The single-instance check and the seeding happen before, in the entry.
-[[noreturn]] void Main(GameState& g, Platform& io, uint64_t seed);
+// Loads the questions from `questionFile` and the roster, shows the window and alternates for
+// ever between the title and a match. The single-instance check and the search for the question
+// file happen before, in the entry.
+[[noreturn]] void Main(GameState& g, Platform& io, uint64_t seed, const std::string& questionFile);

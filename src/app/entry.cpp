@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/CommandLine.h"
 #include "app/Main.h"
+#include "app/QuestionFilePlaces.h"
 #include "platform/ErrorBox.h"
 #include "platform/GameError.h"
 #include "platform/SdlPlatform.h"
@@ -24,15 +26,20 @@ void Report(const std::string& message) {
 
 }  // namespace
 
-int main() {
-  // A second instance ends silently, before any window exists.
+int main(int argc, char** argv) {
+  const CommandLine line = ReadCommandLine(argc, argv, std::getenv("YONTAKU_SCALE"), std::cout, std::cerr);
+  if (line.exitNow) return *line.exitNow;
+  // A second instance ends silently, before any window exists, even when it names another file
+  // or scale: the running game is left as it is. --help and --version answer before this.
   if (!AcquireSingleInstanceLock()) return 0;
   try {
     static GameState state;  // the one game state of the whole run
-    SdlPlatform io;
+    SdlPlatform io(line.options.scale);
+    const std::string questionFile =
+        line.options.file.empty() ? FindQuestionFile(QuestionFilePlaces()) : line.options.file;
     const auto seed = static_cast<uint64_t>(
         std::chrono::system_clock::now().time_since_epoch().count());
-    Main(state, io, seed);
+    Main(state, io, seed, questionFile);
   } catch (const GameError& e) {
     Report(e.what());
   } catch (const std::exception& e) {

@@ -25,15 +25,15 @@ SDL_Scancode ScancodeOf(int32_t key) {
 
 }  // namespace
 
-SdlPlatform::SdlPlatform() {
+SdlPlatform::SdlPlatform(int scale) : scale_(scale) {
   // Without this SDL loads Mesa for the window surface: about 90 MB more resident memory.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw GameError(std::string("画面を開けませんでした: ") + SDL_GetError());
   }
   FontFace face = FindJapaneseFace();
-  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Canvas::kWidth,
-                             Canvas::kHeight, SDL_WINDOW_HIDDEN);
+  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             Canvas::kWidth * scale_, Canvas::kHeight * scale_, SDL_WINDOW_HIDDEN);
   if (!window_) throw GameError(std::string("ウィンドウを作れませんでした: ") + SDL_GetError());
   canvas_ = std::make_unique<Canvas>(face);
   SDL_AddEventWatch(&SdlPlatform::Watch, this);
@@ -60,7 +60,14 @@ void SdlPlatform::Refresh() {
 void SdlPlatform::Present() {
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
-  SDL_BlitSurface(canvas_->Surface(), nullptr, screen, nullptr);
+  if (scale_ == 1) {
+    SDL_BlitSurface(canvas_->Surface(), nullptr, screen, nullptr);
+  } else {
+    // Only the presentation is enlarged (SDL scales blits nearest-neighbour); everything is
+    // drawn and measured at 640 x 320.
+    SDL_Rect whole{0, 0, Canvas::kWidth * scale_, Canvas::kHeight * scale_};
+    SDL_BlitScaled(canvas_->Surface(), nullptr, screen, &whole);
+  }
   SDL_UpdateWindowSurface(window_);
 }
 

@@ -10,8 +10,9 @@
 
 class SdlPlatform final : public Platform {
  public:
-  // Creates the fixed 640 x 320 window, hidden, with its surface and fonts.
-  SdlPlatform();
+  // Creates the fixed window, hidden, with its 640 x 320 surface and fonts. The window is
+  // `scale` times larger and shows the surface enlarged, pixel by pixel.
+  explicit SdlPlatform(int scale = 1);
   ~SdlPlatform() override;
 
   Canvas& Window() override { return *canvas_; }
@@ -31,6 +32,7 @@ class SdlPlatform final : public Platform {
   void Handle(const SDL_Event& event);
   void Present();
 
+  int scale_ = 1;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Canvas> canvas_;
   // A key-down seen since the previous query of that key.

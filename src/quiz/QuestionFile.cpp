@@ -237,7 +237,7 @@ static std::string ReadQuizFileForGame(const std::string& path) {
     return ReadWholeFile(path);
   } catch (const InputFileError& e) {
     if (e.kind() != InputFileError::Kind::CannotOpen) throw;
-    throw GameError(std::string(e.what()) + "\nゲームと同じフォルダに quizdata.dat を置いてください。");
+    throw GameError(std::string(e.what()) + "\n読める問題ファイルを置くか、yontaku FILE で指定してください。");
   }
 }
 

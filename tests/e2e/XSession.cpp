@@ -28,7 +28,7 @@ int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-XServer::XServer() {
+XServer::XServer(int width, int height) {
   // Xvfb picks a free display itself and writes its number to the pipe once it accepts clients.
   int ready[2];
   if (pipe(ready) != 0) throw std::runtime_error("pipe");
@@ -41,7 +41,8 @@ XServer::XServer() {
     dup2(log, 1);
     dup2(log, 2);
     const std::string fd = std::to_string(ready[1]);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
            nullptr);
     _exit(127);
   }
@@ -82,16 +83,29 @@ int Picture::Count(int x1, int y1, int x2, int y2, uint32_t rgb) const {
   return n;
 }
 
-GameProcess::GameProcess(const XServer& x, const std::string& path, const std::string& runtimeDir) {
+GameProcess::GameProcess(const XServer& x, const std::string& path, const std::string& runtimeDir)
+    : GameProcess(x, Launch{path, {}, {}, {}}, runtimeDir) {}
+
+GameProcess::GameProcess(const XServer& x, const Launch& launch, const std::string& runtimeDir) {
   stderrPath_ = runtimeDir + "/stderr.txt";
+  stdoutPath_ = runtimeDir + "/stdout.txt";
+  std::vector<char*> argv{const_cast<char*>(launch.path.c_str())};
+  for (const auto& a : launch.args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  const std::string data = runtimeDir + "/data";
   pid_ = fork();
   if (pid_ == 0) {
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     setenv("DISPLAY", x.Name().c_str(), 1);
     setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
+    setenv("XDG_DATA_HOME", data.c_str(), 1);
+    for (const auto& [name, value] : launch.env) setenv(name.c_str(), value.c_str(), 1);
+    if (!launch.cwd.empty() && chdir(launch.cwd.c_str()) != 0) _exit(126);
+    const int out = open(stdoutPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     const int err = open(stderrPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    dup2(out, 1);
     dup2(err, 2);
-    execl(path.c_str(), path.c_str(), nullptr);
+    execv(launch.path.c_str(), argv.data());
     _exit(127);
   }
 }
@@ -118,12 +132,20 @@ int GameProcess::WaitExit(std::chrono::milliseconds timeout) {
   return status_;
 }
 
-std::string GameProcess::Stderr() const {
-  std::ifstream in(stderrPath_);
+namespace {
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path);
   std::ostringstream s;
   s << in.rdbuf();
   return s.str();
 }
+
+}  // namespace
+
+std::string GameProcess::Stderr() const { return Slurp(stderrPath_); }
+
+std::string GameProcess::Stdout() const { return Slurp(stdoutPath_); }
 
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
   const auto end = std::chrono::steady_clock::now() + timeout;

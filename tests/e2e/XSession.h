@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class XServer {
  public:
-  XServer();  // starts Xvfb on a free display, 1024 x 768
+  // Starts Xvfb on a free display with a screen of the given size.
+  explicit XServer(int width = 1024, int height = 768);
   ~XServer();
   const std::string& Name() const { return name_; }
   Display* display() const { return display_; }
@@ -30,20 +32,32 @@ struct Picture {
   int Count(int x1, int y1, int x2, int y2, uint32_t rgb) const;
 };
 
+// How to start a program: its arguments, environment variables set beside DISPLAY,
+// XDG_RUNTIME_DIR and XDG_DATA_HOME, and the folder it starts in (empty: the test's own).
+struct Launch {
+  std::string path;
+  std::vector<std::string> args = {};
+  std::vector<std::pair<std::string, std::string>> env = {};
+  std::string cwd = {};
+};
+
 class GameProcess {
  public:
-  // Runs the binary at `path` on the display, with its own runtime directory for the lock.
+  // Runs the binary at `path` on the display, with its own runtime directory for the lock and
+  // `runtimeDir`/data as its XDG_DATA_HOME, so that no question file of the user's own counts.
   GameProcess(const XServer& x, const std::string& path, const std::string& runtimeDir);
+  GameProcess(const XServer& x, const Launch& launch, const std::string& runtimeDir);
   ~GameProcess();
   pid_t Pid() const { return pid_; }
   // The exit status once the process has ended within the timeout; -1 otherwise.
   int WaitExit(std::chrono::milliseconds timeout);
   bool Running();
   std::string Stderr() const;
+  std::string Stdout() const;
 
  private:
   pid_t pid_ = -1;
-  std::string stderrPath_;
+  std::string stderrPath_, stdoutPath_;
   int status_ = -1;
 };
 

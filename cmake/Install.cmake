@@ -1,0 +1,86 @@
+# The installed game: GNU layout, desktop entry, icons, AppStream metadata, manual pages, and the
+# Debian package that CPack makes from the same install rules.
+include(GNUInstallDirs)
+
+set(YONTAKU_APP_ID io.github.yontaku.Yontaku)
+set(YONTAKU_MAINTAINER "Yontaku maintainers <maintainers@users.noreply.c-seed-cba47b97.example>")
+
+# The game finds its installed questions relative to its own folder, so that a moved tree works.
+file(RELATIVE_PATH YONTAKU_BIN_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR})
+target_compile_definitions(yontaku_app PRIVATE YONTAKU_BIN_TO_DATA="${YONTAKU_BIN_TO_DATA}")
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(GZIP gzip REQUIRED)
+
+# The icon is drawn by hand as SVG and rendered at the sizes desktops ask for.
+set(icon_svg ${CMAKE_SOURCE_DIR}/packaging/yontaku.svg)
+set(generated)
+foreach(size 48 64 128 256)
+  set(png ${CMAKE_BINARY_DIR}/icons/${size}x${size}/yontaku.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
+    COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} ${icon_svg} -o ${png}
+    DEPENDS ${icon_svg} VERBATIM)
+  list(APPEND generated ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# Manual pages and the changelog are compressed without a time stamp, so builds are repeatable.
+function(yontaku_gzip source output)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${GZIP} -9n -c ${source} > ${output}
+    DEPENDS ${source})
+  set(generated ${generated} ${output} PARENT_SCOPE)
+endfunction()
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/man/ja)
+foreach(page yontaku.6 yontaku-quizdata.1)
+  string(REGEX MATCH "[0-9]$" section ${page})
+  yontaku_gzip(${CMAKE_SOURCE_DIR}/packaging/man/${page} ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  yontaku_gzip(${CMAKE_SOURCE_DIR}/packaging/man/ja/${page} ${CMAKE_BINARY_DIR}/man/ja/${page}.gz)
+  install(FILES ${CMAKE_BINARY_DIR}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
+  install(FILES ${CMAKE_BINARY_DIR}/man/ja/${page}.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man${section})
+endforeach()
+yontaku_gzip(${CMAKE_SOURCE_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_target(install_files ALL DEPENDS ${generated})
+
+# Debian puts games and their tools in /usr/games: the package sets yontaku_game_dir, a plain
+# install keeps bin. Both lie one level below the prefix, so the way to the questions is the same.
+install(CODE [[if(NOT yontaku_game_dir)
+  set(yontaku_game_dir bin)
+endif()]])
+install(TARGETS yontaku yontaku-quizdata RUNTIME DESTINATION "\${yontaku_game_dir}")
+install(FILES ${CMAKE_BINARY_DIR}/quizdata.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/yontaku)
+install(FILES packaging/${YONTAKU_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/${YONTAKU_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES README.md docs/question-file.md packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# `cpack -G DEB` in the build folder makes yontaku_<version>_<arch>.deb.
+set(CPACK_PACKAGE_NAME yontaku)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT ${YONTAKU_MAINTAINER})
+set(CPACK_PACKAGE_VENDOR "The Yontaku developers")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_CUSTOM_INSTALL_VARIABLES yontaku_game_dir=games)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${YONTAKU_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The game draws every text in a fixed-pitch Japanese face; any of these gives it one.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-morisawa-bizud-gothic | fonts-ipafont-gothic | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[four-choice quiz game against four computer players
+Yontaku is a quiz game for the desktop with a Japanese interface. You
+answer ten four-choice questions against four computer players; each
+question stays open for ten seconds, and a correct answer earns more
+points the sooner it comes. The package also holds yontaku-quizdata,
+which turns a question table into a question file the game plays.
+
+日本語の４択クイズゲームです。４人のコンピューター回答者と一緒に
+１０問に答えます。制限時間は１問１０秒で、早く正解するほど高い点数が
+もらえます。問題は付属の yontaku-quizdata で作れます。]=])
+include(CPack)

@@ -1,0 +1,85 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+
+#include "app/Main.h"
+#include "platform/SafeText.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A whole number from kMinScale to kMaxScale, written with nothing else around it.
+std::optional<int> ParseScale(const std::string& text) {
+  if (text.size() != 1 || text[0] < '0' + kMinScale || text[0] > '0' + kMaxScale) return std::nullopt;
+  return text[0] - '0';
+}
+
+CommandLine Stop(int status) {
+  CommandLine result;
+  result.exitNow = status;
+  return result;
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envScale,
+                            std::ostream& out, std::ostream& err) {
+  CLI::App app{"４択クイズ: ４人のコンピューターと１０問の４択クイズで競うゲーム", "yontaku"};
+  app.footer(
+      "問題ファイルを指定しないときは、実行ファイルと同じフォルダー、\n"
+      "$XDG_DATA_HOME/yontaku/（既定は ~/.local/share/yontaku/）、\n"
+      "実行ファイルのフォルダーの ../share/yontaku/ の順に quizdata.dat を探します。\n"
+      "環境変数 YONTAKU_SCALE でも倍率を指定できます（--scale が優先）。");
+  std::string file;
+  std::string scaleText;
+  app.add_option("FILE", file, "遊ぶ問題ファイル（quizdata.dat の形式）");
+  auto* scale = app.add_option("--scale", scaleText, "画面の倍率 1～4（既定 1）")->type_name("N");
+  app.set_version_flag("--version", "yontaku " + kVersion, "版を表示して終わる");
+  app.set_help_flag("-h,--help", "この説明を表示して終わる");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::Success& e) {  // --help and --version
+    app.exit(e, out, err);
+    return Stop(0);
+  } catch (const CLI::ParseError& e) {
+    err << "yontaku: " << Visible(e.what()) << "\n使い方は yontaku --help で表示されます。\n";
+    return Stop(2);
+  }
+
+  CommandLine result;
+  if (scale->count() > 0) {
+    const auto n = ParseScale(scaleText);
+    if (!n) {
+      err << "yontaku: --scale には 1 から 4 の整数を指定してください: " << Visible(scaleText) << "\n";
+      return Stop(2);
+    }
+    result.options.scale = *n;
+  } else if (envScale && *envScale) {
+    const auto n = ParseScale(envScale);
+    if (!n) {
+      err << "yontaku: 環境変数 YONTAKU_SCALE には 1 から 4 の整数を指定してください: " << Visible(envScale)
+          << "\n";
+      return Stop(2);
+    }
+    result.options.scale = *n;
+  }
+
+  if (!file.empty()) {
+    std::error_code ec;
+    const fs::path path = fs::absolute(file, ec).lexically_normal();
+    const auto status = fs::status(path, ec);
+    if (!fs::exists(status)) {
+      err << "yontaku: 問題ファイル " << Visible(path.string()) << " がありません。\n";
+      return Stop(1);
+    }
+    if (fs::is_directory(status)) {
+      err << "yontaku: " << Visible(path.string()) << " はフォルダーです。問題ファイルを指定してください。\n";
+      return Stop(1);
+    }
+    result.options.file = path.string();
+  }
+  return result;
+}

@@ -1,0 +1,130 @@
+// The game's command line: what starts the game, with which options, and what ends it at once.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+namespace fs = std::filesystem;
+
+struct Outcome {
+  CommandLine line;
+  std::string out, err;
+};
+
+Outcome Read(std::vector<std::string> args, const char* envScale = nullptr) {
+  args.insert(args.begin(), "yontaku");
+  std::vector<const char*> argv;
+  for (const auto& a : args) argv.push_back(a.c_str());
+  std::ostringstream out, err;
+  Outcome r;
+  r.line = ReadCommandLine(static_cast<int>(argv.size()), argv.data(), envScale, out, err);
+  r.out = out.str();
+  r.err = err.str();
+  return r;
+}
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("yontaku-cl-" + std::to_string(getpid()));
+    fs::create_directories(dir / "folder.dat");
+    std::ofstream(dir / "mine.dat") << "";
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  fs::path dir;
+};
+
+TEST_F(CommandLineTest, TheScaleComesFromTheOptionElseTheEnvironmentElseIsOne) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* env;
+    int scale;
+  } cases[] = {
+      {{}, nullptr, 1},          {{}, "", 1},           {{"--scale", "2"}, nullptr, 2},
+      {{"--scale=4"}, nullptr, 4}, {{}, "3", 3},        {{"--scale", "1"}, "3", 1},
+      {{"--scale", "2"}, "junk", 2},  // the option wins, so a bad environment does not matter
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Read(c.args, c.env);
+    ASSERT_FALSE(r.line.exitNow) << r.err;
+    EXPECT_EQ(r.line.options.scale, c.scale) << (c.args.empty() ? "" : c.args.back()) << " env " << (c.env ? c.env : "-");
+    EXPECT_EQ(r.line.options.file, "");
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST_F(CommandLineTest, AFileIsTakenWithItsFullPath) {
+  const fs::path before = fs::current_path();
+  fs::current_path(dir);
+  const Outcome relative = Read({"mine.dat", "--scale", "2"});
+  fs::current_path(before);
+  ASSERT_FALSE(relative.line.exitNow) << relative.err;
+  EXPECT_EQ(relative.line.options.file, (dir / "mine.dat").string());
+  EXPECT_EQ(relative.line.options.scale, 2);
+  const Outcome dashed = Read({"--", (dir / "mine.dat").string()});
+  EXPECT_EQ(dashed.line.options.file, (dir / "mine.dat").string());
+}
+
+TEST_F(CommandLineTest, LinesThatStartNoGameSayWhyAndGiveTheirStatus) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* env;
+    int status;
+    std::string says;
+  } cases[] = {
+      {{"--bogus"}, nullptr, 2, "--bogus"},
+      {{"-x"}, nullptr, 2, "-x"},
+      {{"--scale"}, nullptr, 2, "--scale"},
+      {{"--scale", "0"}, nullptr, 2, "1 から 4"},
+      {{"--scale", "5"}, nullptr, 2, ": 5"},
+      {{"--scale", "-1"}, nullptr, 2, "-1"},
+      {{"--scale", "2.0"}, nullptr, 2, "2.0"},
+      {{"--scale", " 2"}, nullptr, 2, "1 から 4"},
+      {{"a.dat", "b.dat"}, nullptr, 2, "b.dat"},
+      {{}, "9", 2, "YONTAKU_SCALE"},
+      {{}, "two", 2, "two"},
+      {{"missing.dat"}, nullptr, 1, "missing.dat がありません"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = Read(c.args, c.env);
+    const std::string name = c.args.empty() ? std::string("env ") + c.env : c.args[0];
+    ASSERT_TRUE(r.line.exitNow) << name;
+    EXPECT_EQ(*r.line.exitNow, c.status) << name;
+    EXPECT_THAT(r.err, HasSubstr(c.says)) << name;
+    EXPECT_THAT(r.err, ::testing::StartsWith("yontaku: ")) << name;
+    EXPECT_EQ(r.out, "") << name;
+  }
+  // A name with a terminal escape is shown, never sent to the terminal.
+  const Outcome escape = Read({"bad\x1B[2J.dat"});
+  EXPECT_THAT(escape.err, HasSubstr("bad\\x1B[2J.dat"));
+  EXPECT_EQ(escape.err.find('\x1B'), std::string::npos);
+  const Outcome folder = Read({(dir / "folder.dat").string()});
+  ASSERT_TRUE(folder.line.exitNow);
+  EXPECT_EQ(*folder.line.exitNow, 1);
+  EXPECT_THAT(folder.err, HasSubstr("folder.dat はフォルダーです"));
+}
+
+TEST_F(CommandLineTest, HelpAndVersionPrintToStandardOutputAndEndWithZero) {
+  const Outcome version = Read({"--version"});
+  ASSERT_TRUE(version.line.exitNow);
+  EXPECT_EQ(*version.line.exitNow, 0);
+  EXPECT_EQ(version.out, "yontaku 0.04\n");
+  for (const char* help : {"--help", "-h"}) {
+    const Outcome r = Read({help, "--scale", "9"});  // help wins over what else is wrong
+    ASSERT_TRUE(r.line.exitNow) << help;
+    EXPECT_EQ(*r.line.exitNow, 0);
+    EXPECT_THAT(r.out, HasSubstr("--scale"));
+    EXPECT_THAT(r.out, HasSubstr("YONTAKU_SCALE"));
+    EXPECT_THAT(r.out, HasSubstr("FILE"));
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+}  // namespace
