@@ -29,6 +29,8 @@ class Platform {
   virtual int16_t GetAsyncKeyState(int32_t key) = 0;
   // Milliseconds; only ever used as the difference of two readings.
   virtual uint32_t GetTickCount() = 0;
+  // Gives the processor away for about this long, handling no events.
+  virtual void Sleep(uint32_t milliseconds) = 0;
   // Ends the process with status 0, running nothing more of the game.
   [[noreturn]] virtual void EndProcess() = 0;
 

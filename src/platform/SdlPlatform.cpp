@@ -4,6 +4,7 @@
 
 #include "platform/FontLookup.h"
 #include "platform/GameError.h"
+#include "platform/VideoDriver.h"
 #include "platform/WindowClose.h"
 
 namespace {
@@ -31,12 +32,21 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw GameError(std::string("画面を開けませんでした: ") + SDL_GetError());
   }
+  // A failure below leaves SDL as it was found before the report is shown.
+  struct QuitUnlessDone {
+    bool done = false;
+    ~QuitUnlessDone() {
+      if (!done) SDL_Quit();
+    }
+  } quit;
+  RequireVisibleDisplay();
   FontFace face = FindJapaneseFace();
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              Canvas::kWidth * scale_, Canvas::kHeight * scale_, SDL_WINDOW_HIDDEN);
   if (!window_) throw GameError(std::string("ウィンドウを作れませんでした: ") + SDL_GetError());
   canvas_ = std::make_unique<Canvas>(face);
   SDL_AddEventWatch(&SdlPlatform::Watch, this);
+  quit.done = true;
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -114,5 +124,7 @@ int16_t SdlPlatform::GetAsyncKeyState(int32_t key) {
 }
 
 uint32_t SdlPlatform::GetTickCount() { return static_cast<uint32_t>(SDL_GetTicks64()); }
+
+void SdlPlatform::Sleep(uint32_t milliseconds) { SDL_Delay(milliseconds); }
 
 void SdlPlatform::EndProcess() { std::_Exit(0); }

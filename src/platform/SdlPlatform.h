@@ -23,6 +23,7 @@ class SdlPlatform final : public Platform {
   void PumpEvents() override;
   int16_t GetAsyncKeyState(int32_t key) override;
   uint32_t GetTickCount() override;
+  void Sleep(uint32_t milliseconds) override;
   [[noreturn]] void EndProcess() override;
 
   SDL_Window* Handle() const { return window_; }

@@ -35,6 +35,7 @@ class ScriptedPlatform : public Platform {
   void PumpEvents() override;
   int16_t GetAsyncKeyState(int32_t key) override;
   uint32_t GetTickCount() override;
+  void Sleep(uint32_t milliseconds) override;
   [[noreturn]] void EndProcess() override { throw CloseRequested{}; }
   Random& Rng() override { return random; }
 
@@ -62,6 +63,7 @@ class ScriptedPlatform : public Platform {
   int pumps = 0;
   int keyQueries = 0;
   int refreshes = 0;
+  int sleeps = 0;
 
   // How far each operation moves the virtual clock, in microseconds.
   uint64_t tickStepUs = 10;
