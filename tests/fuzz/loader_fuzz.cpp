@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const GameError&) {
     return 0;
   }
-  Require(g.quizLast >= 0 && g.quizQuestion.size() == static_cast<size_t>(g.quizLast) + 1);
+  // An empty file loads as a table of no questions (quizLast -1); the match then stops.
+  Require(g.quizLast >= -1 && g.quizQuestion.size() == static_cast<size_t>(g.quizLast + 1));
   LoadOpponents(g);
   try {
     ShuffleQuestionOrder(g, io);
