@@ -38,7 +38,7 @@ void PlayMatch(GameState& g, Platform& io) {
       if (g.playerAnswer == -1) PollPlayerAnswer(g, io);
       DrawTimerBar(g, io);
       RevealOpponentAnswers(g, io);
-      io.PumpEvents();
+      io.PumpEventsWithin(0);  // what is pending; the wait that follows does the waiting
       Wait(io, 100);
     } while (Elapsed(g, io) <= kAnswerWindowMs);
     io.Window().FillBox(436, 4, 636, 24, Colour::Black);

@@ -25,6 +25,12 @@ class Platform {
   virtual void Refresh() = 0;
   // Handles every waiting window event; a close request from outside ends the program here.
   virtual void PumpEvents() = 0;
+  // The same, but when no event is waiting the pump waits for one no longer than maxIdleMs
+  // (none at all when it is 0 or less), so that a timed wait ends on time.
+  virtual void PumpEventsWithin(int32_t maxIdleMs) {
+    (void)maxIdleMs;
+    PumpEvents();
+  }
   // Nonzero when the key is down now or has been pressed since the previous query of it.
   virtual int16_t GetAsyncKeyState(int32_t key) = 0;
   // Milliseconds; only ever used as the difference of two readings.

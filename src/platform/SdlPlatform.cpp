@@ -81,12 +81,15 @@ void SdlPlatform::Present() {
   SDL_UpdateWindowSurface(window_);
 }
 
-void SdlPlatform::PumpEvents() {
+void SdlPlatform::PumpEvents() { PumpEventsWithin(kIdleWaitMs); }
+
+void SdlPlatform::PumpEventsWithin(int32_t maxIdleMs) {
   // The window repaints itself from the surface when something was drawn since the last time.
   if (canvas_->TakeChanged()) Present();
   SDL_Event event;
   bool any = SDL_PollEvent(&event) != 0;
-  if (!any) any = SDL_WaitEventTimeout(&event, kIdleWaitMs) != 0;
+  const int idle = maxIdleMs < kIdleWaitMs ? maxIdleMs : kIdleWaitMs;
+  if (!any && idle > 0) any = SDL_WaitEventTimeout(&event, idle) != 0;
   while (any) {
     Handle(event);
     any = SDL_PollEvent(&event) != 0;
