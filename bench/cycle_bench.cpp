@@ -32,6 +32,7 @@ class Recording : public Platform {
     sdl.Refresh();
   }
   void PumpEvents() override { sdl.PumpEvents(); }
+  void PumpEventsWithin(int32_t maxIdleMs) override { sdl.PumpEventsWithin(maxIdleMs); }
   int16_t GetAsyncKeyState(int32_t key) override {
     if (key != KEY_SPACE) return sdl.GetAsyncKeyState(key);
     if (g_.questionStart != lastStart_) {  // the judgement's wait: the window has just closed

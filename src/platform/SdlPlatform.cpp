@@ -120,6 +120,7 @@ int16_t SdlPlatform::GetAsyncKeyState(int32_t key) {
   const SDL_Scancode code = ScancodeOf(key);
   if (code == SDL_SCANCODE_UNKNOWN) return 0;
   SDL_PumpEvents();  // gathers input; a close request waits in the queue for the event pump
+  // SDL's keyboard state follows the focus: keys typed into other programs are never seen here.
   const bool down = SDL_GetKeyboardState(nullptr)[code] != 0;
   const bool since = pressedSince_[code];
   pressedSince_[code] = false;

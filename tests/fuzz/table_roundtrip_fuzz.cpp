@@ -1,58 +1,48 @@
 // Arbitrary bytes as a question table: whatever `encode` accepts must read back through the
 // game's reader and `decode` as the very same lines.
 #include <cstdlib>
+#include <sstream>
 #include <vector>
 
 #include "MemFile.h"
 #include "platform/GameError.h"
 #include "quiz/QuestionFile.h"
 #include "quiz/QuizKey.h"
+#include "tools/quizdata/Report.h"
 #include "tools/quizdata/Table.h"
 
 namespace {
 
-// The table's lines as `decode` writes them back: without their line ends.
+// The table's lines as `decode` writes them back: without their line ends (CR LF, a lone LF
+// or a lone CR), and without the blank lines after the last question, which the reader passes
+// over.
 std::vector<std::string> Lines(const uint8_t* data, size_t size) {
-  std::vector<std::string> lines;
   const std::string text(reinterpret_cast<const char*>(data), size);
-  for (size_t start = 0; start < text.size();) {
-    size_t end = text.find('\n', start);
+  size_t contentEnd = text.find_last_not_of(" \t\r\n");
+  contentEnd = contentEnd == std::string::npos ? 0 : contentEnd + 1;
+  std::vector<std::string> lines;
+  for (size_t start = 0; start < contentEnd;) {
+    size_t end = text.find_first_of("\r\n", start);
     if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(line);
-    start = end + 1;
+    lines.push_back(text.substr(start, end - start));
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
   }
   return lines;
-}
-
-// Overlong UTF-8 (C0, C1, E0 80-9F, F0 80-8F) that the table reader still takes for the
-// shortest form of the same character, so it cannot come back byte for byte. Stricter reading
-// is being made elsewhere; until it lands such inputs are passed over here.
-bool HasOverlongUtf8(const uint8_t* data, size_t size) {
-  for (size_t i = 0; i < size; ++i) {
-    const uint8_t b = data[i];
-    const uint8_t next = i + 1 < size ? data[i + 1] : 0;
-    if (b == 0xC0 || b == 0xC1 || (b == 0xE0 && next >= 0x80 && next < 0xA0) ||
-        (b == 0xF0 && next >= 0x80 && next < 0x90)) {
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static MemFile file;
-  std::vector<std::string> errors;
+  std::ostringstream said;
+  Report report(said, "table");
   std::vector<TableRow> rows;
   try {
-    rows = ReadTable(file.Hold(data, size), errors);
+    rows = ReadTable(file.Hold(data, size), report);
   } catch (const GameError&) {
     return 0;
   }
-  if (!errors.empty()) return 0;
+  if (report.errors() != 0) return 0;
 
   const std::string encoded = EncodeRows(rows, kQuizKey);  // must not throw once accepted
   const std::vector<std::string> expected = Lines(data, size);
@@ -61,19 +51,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RawRecord record;
   DecodedRecord decoded;
   size_t n = 0;
-  const auto fail = [&] {
-    if (!HasOverlongUtf8(data, size)) std::abort();
-  };
   while (!reader.AtEnd()) {
     if (!reader.ReadRecord(record, problems) || !DecodeRecord(record, kQuizKey, decoded, problems)) {
       std::abort();
     }
     if (n >= expected.size() ||
         TableLine(record.category, decoded.question, decoded.choices) != expected[n]) {
-      return fail(), 0;
+      std::abort();
     }
     ++n;
   }
-  if (n != expected.size() || !problems.empty()) fail();
+  if (n != expected.size() || !problems.empty()) std::abort();
   return 0;
 }
