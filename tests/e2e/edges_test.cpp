@@ -26,7 +26,8 @@ void Key(Display* d, KeySym sym, bool down) {
 // GameProcess, which always sets DISPLAY, does not offer.
 class Child {
  public:
-  Child(const std::string& path, const fs::path& dir, const std::function<void()>& setUp)
+  Child(const std::string& path, const std::string& argument, const fs::path& dir,
+        const std::function<void()>& setUp)
       : stderrPath_((dir / "stderr.txt").string()) {
     pid_ = fork();
     if (pid_ == 0) {
@@ -35,7 +36,11 @@ class Child {
       setUp();
       const int err = open(stderrPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
       dup2(err, 2);
-      execl(path.c_str(), path.c_str(), nullptr);
+      if (argument.empty()) {
+        execl(path.c_str(), path.c_str(), nullptr);
+      } else {
+        execl(path.c_str(), path.c_str(), argument.c_str(), nullptr);
+      }
       _exit(127);
     }
   }
@@ -114,7 +119,7 @@ class Edges : public EndToEnd {
 struct FailedStart {
   const char* name;
   std::function<void(const fs::path& dir, const std::string& display)> setUp;  // in the child
-  bool besideNoFile;  // the game copied into the test's folder, with no question file beside it
+  enum { Bundled, NoFile, AFolder } file;  // the question file the game is given
   const char* says;
 };
 
@@ -123,14 +128,21 @@ class StartsThatCannotWork : public Edges, public ::testing::WithParamInterface<
 TEST_P(StartsThatCannotWork, SayWhyAndEndWithStatusOneLeavingNothingBehind) {
   const FailedStart& c = GetParam();
   std::string path = GAME_PATH;
-  if (c.besideNoFile) {
+  std::string argument;
+  if (c.file == FailedStart::NoFile) {  // a copy of the game with no question file anywhere
     fs::copy_file(GAME_PATH, dir / "yontaku");
     path = (dir / "yontaku").string();
+  } else if (c.file == FailedStart::AFolder) {
+    fs::create_directory(dir / "questions.dat");
+    argument = (dir / "questions.dat").string();
   }
   std::ofstream(dir / "fonts.conf") << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
   const std::string display = x->Name();
   const fs::path folder = dir;
-  Child game(path, dir, [&] { c.setUp(folder, display); });
+  Child game(path, argument, dir, [&] {
+    setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);  // no question file of the user's own
+    c.setUp(folder, display);
+  });
   // Where a display exists the report also comes in a window, closed here as a player would.
   WaitFor([&] {
     for (Window w : FindWindows(d(), "４択クイズプログラム")) {
@@ -153,31 +165,36 @@ INSTANTIATE_TEST_SUITE_P(
                       unsetenv("WAYLAND_DISPLAY");
                       unsetenv("SDL_VIDEODRIVER");
                     },
-                    false, "ディスプレイにつながりません"},
+                    FailedStart::Bundled, "ディスプレイにつながりません"},
         FailedStart{"AWrongDisplay",
                     [](const fs::path&, const std::string&) {
                       setenv("DISPLAY", ":59999", 1);
                       unsetenv("WAYLAND_DISPLAY");
                       unsetenv("SDL_VIDEODRIVER");
                     },
-                    false, "DISPLAY=:59999"},
+                    FailedStart::Bundled, "DISPLAY=:59999"},
         FailedStart{"AnUnknownVideoDriver",
                     [](const fs::path&, const std::string& display) {
                       setenv("DISPLAY", display.c_str(), 1);
                       setenv("SDL_VIDEODRIVER", "nosuchdriver", 1);
                     },
-                    false, "nosuchdriver"},
+                    FailedStart::Bundled, "nosuchdriver"},
         FailedStart{"NoJapaneseFont",
                     [](const fs::path& dir, const std::string& display) {
                       setenv("DISPLAY", display.c_str(), 1);
                       setenv("FONTCONFIG_FILE", (dir / "fonts.conf").c_str(), 1);
                     },
-                    false, "fonts-morisawa-bizud-gothic"},
+                    FailedStart::Bundled, "fonts-morisawa-bizud-gothic"},
         FailedStart{"NoQuestionFile",
                     [](const fs::path&, const std::string& display) {
                       setenv("DISPLAY", display.c_str(), 1);
                     },
-                    true, "quizdata.dat"}),
+                    FailedStart::NoFile, "quizdata.dat"},
+        FailedStart{"AQuestionFileThatIsAFolder",
+                    [](const fs::path&, const std::string& display) {
+                      setenv("DISPLAY", display.c_str(), 1);
+                    },
+                    FailedStart::AFolder, "questions.dat"}),
     [](const ::testing::TestParamInfo<FailedStart>& info) { return std::string(info.param.name); });
 
 TEST_F(Edges, TheErrorWindowWaitsForANewPressNotTheRepeatsOfAHeldSpace) {
