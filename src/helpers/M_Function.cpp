@@ -1,5 +1,7 @@
 #include "helpers/M_Function.h"
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 
 #include "platform/Platform.h"
@@ -10,7 +12,9 @@ void Wait(Platform& io, int32_t milliseconds) {
   // The unsigned difference stays right when the tick counter wraps during the wait.
   while (static_cast<int32_t>(now - start) < milliseconds) {
     now = io.GetTickCount();
-    io.PumpEvents();
+    // The pump waits for an event no longer than the wait has left, so that it ends on time.
+    const int64_t left = int64_t{milliseconds} - static_cast<int32_t>(now - start);
+    io.PumpEventsWithin(static_cast<int32_t>(std::clamp<int64_t>(left, 0, INT32_MAX)));
   }
 }
 

@@ -26,10 +26,10 @@ void PlayMatch(GameState& g, Platform& io) {
     PrepareQuestion(g, io);
     PlanOpponentAnswers(g, io);
     // Wait until the answer keys are released. This wait pumps no events: the window does not
-    // respond while a held key keeps it spinning.
+    // respond while a key is held (a close takes effect after the release). It sleeps a
+    // millisecond between queries rather than keep a core busy.
     for (int32_t key = KEY_1; key < KEY_1 + 4; ++key) {
-      while (io.GetAsyncKeyState(key) != 0) {
-      }
+      while (io.GetAsyncKeyState(key) != 0) io.Sleep(1);
     }
     g.questionStart = static_cast<int32_t>(io.GetTickCount());
     g.playerAnswer = -1;
@@ -38,7 +38,7 @@ void PlayMatch(GameState& g, Platform& io) {
       if (g.playerAnswer == -1) PollPlayerAnswer(g, io);
       DrawTimerBar(g, io);
       RevealOpponentAnswers(g, io);
-      io.PumpEvents();
+      io.PumpEventsWithin(0);  // what is pending; the wait that follows does the waiting
       Wait(io, 100);
     } while (Elapsed(g, io) <= kAnswerWindowMs);
     io.Window().FillBox(436, 4, 636, 24, Colour::Black);

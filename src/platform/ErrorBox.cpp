@@ -8,7 +8,9 @@
 #include "platform/Canvas.h"
 #include "platform/FontLookup.h"
 #include "platform/GameError.h"
+#include "platform/KeysDown.h"
 #include "platform/Text.h"
+#include "platform/VideoDriver.h"
 
 namespace {
 
@@ -34,13 +36,34 @@ std::vector<std::string> Lines(Canvas& canvas, const std::string& message, size_
   return lines;
 }
 
-bool Closes(const SDL_Event& e) {
-  if (e.type == SDL_QUIT) return true;
-  if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) return true;
-  if (e.type != SDL_KEYDOWN) return false;
-  const SDL_Keycode key = e.key.keysym.sym;
-  return key == SDLK_SPACE || key == SDLK_RETURN || key == SDLK_KP_ENTER || key == SDLK_ESCAPE;
-}
+const std::vector<SDL_Keycode> kCloseKeys{SDLK_SPACE, SDLK_RETURN, SDLK_KP_ENTER, SDLK_ESCAPE};
+
+// The window closes on a key pressed after it opened. Key-downs that the keyboard repeats for a
+// held key do not count, nor does a key that was already down when the window opened (Space
+// from the screen before, usually) until it has come up: otherwise the player would never
+// read the message. The close box counts at any time.
+class CloseRule {
+ public:
+  explicit CloseRule(SDL_Window* window) : held_(KeysDownNow(window, kCloseKeys)) {}
+
+  bool Closes(const SDL_Event& e) {
+    if (e.type == SDL_QUIT) return true;
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE) return true;
+    if (e.type != SDL_KEYDOWN && e.type != SDL_KEYUP) return false;
+    for (size_t i = 0; i < kCloseKeys.size(); ++i) {
+      if (e.key.keysym.sym != kCloseKeys[i]) continue;
+      if (e.type == SDL_KEYUP) {
+        held_[i] = false;
+        return false;
+      }
+      return e.key.repeat == 0 && !held_[i];
+    }
+    return false;
+  }
+
+ private:
+  std::vector<bool> held_;
+};
 
 }  // namespace
 
@@ -48,6 +71,7 @@ void ShowErrorBox(const std::string& message) {
   constexpr const char* kTitle = "４択クイズプログラム";
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // no Mesa for a box of text
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  if (DriverShowsNothing()) return;  // a window nobody sees would wait for ever
   std::unique_ptr<Canvas> canvas;
   try {
     canvas = std::make_unique<Canvas>(FindJapaneseFace());
@@ -71,10 +95,11 @@ void ShowErrorBox(const std::string& message) {
                                         Canvas::kWidth, Canvas::kHeight, 0);
   if (!window) return;
 
+  CloseRule rule(window);
   SDL_Event e;
   bool open = true;
   while (open && SDL_WaitEvent(&e)) {
-    open = !Closes(e);
+    open = !rule.Closes(e);
     if (SDL_Surface* screen = SDL_GetWindowSurface(window)) {
       SDL_BlitSurface(canvas->Surface(), nullptr, screen, nullptr);
       SDL_UpdateWindowSurface(window);

@@ -25,10 +25,18 @@ class Platform {
   virtual void Refresh() = 0;
   // Handles every waiting window event; a close request from outside ends the program here.
   virtual void PumpEvents() = 0;
+  // The same, but when no event is waiting the pump waits for one no longer than maxIdleMs
+  // (none at all when it is 0 or less), so that a timed wait ends on time.
+  virtual void PumpEventsWithin(int32_t maxIdleMs) {
+    (void)maxIdleMs;
+    PumpEvents();
+  }
   // Nonzero when the key is down now or has been pressed since the previous query of it.
   virtual int16_t GetAsyncKeyState(int32_t key) = 0;
   // Milliseconds; only ever used as the difference of two readings.
   virtual uint32_t GetTickCount() = 0;
+  // Gives the processor away for about this long, handling no events.
+  virtual void Sleep(uint32_t milliseconds) = 0;
   // Ends the process with status 0, running nothing more of the game.
   [[noreturn]] virtual void EndProcess() = 0;
 

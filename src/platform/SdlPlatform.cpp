@@ -4,6 +4,7 @@
 
 #include "platform/FontLookup.h"
 #include "platform/GameError.h"
+#include "platform/VideoDriver.h"
 #include "platform/WindowClose.h"
 
 namespace {
@@ -31,12 +32,21 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw GameError(std::string("画面を開けませんでした: ") + SDL_GetError());
   }
+  // A failure below leaves SDL as it was found before the report is shown.
+  struct QuitUnlessDone {
+    bool done = false;
+    ~QuitUnlessDone() {
+      if (!done) SDL_Quit();
+    }
+  } quit;
+  RequireVisibleDisplay();
   FontFace face = FindJapaneseFace();
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              Canvas::kWidth * scale_, Canvas::kHeight * scale_, SDL_WINDOW_HIDDEN);
   if (!window_) throw GameError(std::string("ウィンドウを作れませんでした: ") + SDL_GetError());
   canvas_ = std::make_unique<Canvas>(face);
   SDL_AddEventWatch(&SdlPlatform::Watch, this);
+  quit.done = true;
 }
 
 SdlPlatform::~SdlPlatform() {
@@ -71,12 +81,15 @@ void SdlPlatform::Present() {
   SDL_UpdateWindowSurface(window_);
 }
 
-void SdlPlatform::PumpEvents() {
+void SdlPlatform::PumpEvents() { PumpEventsWithin(kIdleWaitMs); }
+
+void SdlPlatform::PumpEventsWithin(int32_t maxIdleMs) {
   // The window repaints itself from the surface when something was drawn since the last time.
   if (canvas_->TakeChanged()) Present();
   SDL_Event event;
   bool any = SDL_PollEvent(&event) != 0;
-  if (!any) any = SDL_WaitEventTimeout(&event, kIdleWaitMs) != 0;
+  const int idle = maxIdleMs < kIdleWaitMs ? maxIdleMs : kIdleWaitMs;
+  if (!any && idle > 0) any = SDL_WaitEventTimeout(&event, idle) != 0;
   while (any) {
     Handle(event);
     any = SDL_PollEvent(&event) != 0;
@@ -107,6 +120,7 @@ int16_t SdlPlatform::GetAsyncKeyState(int32_t key) {
   const SDL_Scancode code = ScancodeOf(key);
   if (code == SDL_SCANCODE_UNKNOWN) return 0;
   SDL_PumpEvents();  // gathers input; a close request waits in the queue for the event pump
+  // SDL's keyboard state follows the focus: keys typed into other programs are never seen here.
   const bool down = SDL_GetKeyboardState(nullptr)[code] != 0;
   const bool since = pressedSince_[code];
   pressedSince_[code] = false;
@@ -114,5 +128,7 @@ int16_t SdlPlatform::GetAsyncKeyState(int32_t key) {
 }
 
 uint32_t SdlPlatform::GetTickCount() { return static_cast<uint32_t>(SDL_GetTicks64()); }
+
+void SdlPlatform::Sleep(uint32_t milliseconds) { SDL_Delay(milliseconds); }
 
 void SdlPlatform::EndProcess() { std::_Exit(0); }

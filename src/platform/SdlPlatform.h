@@ -21,8 +21,10 @@ class SdlPlatform final : public Platform {
   void Show() override;
   void Refresh() override;
   void PumpEvents() override;
+  void PumpEventsWithin(int32_t maxIdleMs) override;
   int16_t GetAsyncKeyState(int32_t key) override;
   uint32_t GetTickCount() override;
+  void Sleep(uint32_t milliseconds) override;
   [[noreturn]] void EndProcess() override;
 
   SDL_Window* Handle() const { return window_; }

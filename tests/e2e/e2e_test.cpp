@@ -7,104 +7,12 @@
 #include <fstream>
 #include <thread>
 
-#include "XSession.h"
+#include "EndToEnd.h"
 
 namespace {
 
-using namespace std::chrono_literals;
+using namespace e2e;
 using ::testing::HasSubstr;
-namespace fs = std::filesystem;
-
-constexpr uint32_t kCyan = 0x00FFFF, kYellow = 0xFFFF00, kWhite = 0xFFFFFF;
-const std::string kCaption = "４択クイズプログラム Ver0.04 by Morvane";
-
-int BundledCount() {
-  std::ifstream in(BUNDLED_TSV);
-  int lines = 0;
-  for (std::string line; std::getline(in, line);) ++lines;
-  return lines;
-}
-
-class EndToEnd : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    try {
-      x = new XServer();
-    } catch (const std::exception& e) {
-      startError = e.what();
-    }
-  }
-  static void TearDownTestSuite() { delete x; }
-  void SetUp() override {
-    ASSERT_NE(x, nullptr) << startError;  // a server that does not start fails, never skips
-    dir = fs::temp_directory_path() / ("yontaku-e2e-" + std::to_string(getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-    fs::permissions(dir, fs::perms::owner_all);
-  }
-  void TearDown() override {
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
-  }
-
-  std::unique_ptr<GameProcess> Start(const std::string& path = GAME_PATH) {
-    return std::make_unique<GameProcess>(*x, path, dir.string());
-  }
-  // The game's window once it is on screen.
-  Window GameWindow() {
-    Window found = 0;
-    WaitFor([&] {
-      for (Window w : FindWindows(d(), kCaption)) {
-        if (Viewable(d(), w)) found = w;
-      }
-      return found != 0;
-    }, 10s);
-    return found;
-  }
-  // The game's window, focused as a player's click would, once the title is on it; 0 if not.
-  Window OnTitle() {
-    const Window w = GameWindow();
-    if (w == 0) return 0;
-    Focus(d(), w);
-    return WaitForScreen(w, Title, 10s) ? w : 0;
-  }
-  // Waits until the picture of the window shows what `shows` looks for.
-  // On a time-out the last picture is saved beside the test's output, to look at.
-  bool WaitForScreen(Window w, const std::function<bool(const Picture&)>& shows, std::chrono::milliseconds t) {
-    Picture last;
-    if (WaitFor([&] { return shows(last = Grab(d(), w)); }, t)) return true;
-    const std::string path = fs::temp_directory_path() / ("yontaku-e2e-failed-" + std::to_string(++failures) + ".png");
-    SavePng(last, path);
-    ADD_FAILURE() << "the screen did not come; the last picture is " << path;
-    return false;
-  }
-  int failures = 0;
-  static bool Title(const Picture& p) {
-    return p.Count(216, 24, 430, 45, kCyan) > 100 && p.Count(176, 272, 460, 293, kYellow) > 100;
-  }
-  static bool Question(const Picture& p) {
-    return p.At(4, 28) == kWhite && p.At(635, 77) == kWhite && p.At(447, 207) == kWhite;
-  }
-  static bool Judged(const Picture& p) { return p.Count(8, 272, 300, 291, kYellow) > 50 && Question(p); }
-  static bool Results(const Picture& p) {
-    return p.Count(256, 24, 420, 45, kCyan) > 50 && p.Count(128, 272, 500, 293, kYellow) > 50 && !Question(p);
-  }
-  static Display* d() { return x->display(); }
-  // Space as a player presses it: a moment after the screen has appeared. (The wait for Space
-  // wants it seen up twice first; a press within a few milliseconds of the picture would fall
-  // into those polls.)
-  static void PressSpace() {
-    std::this_thread::sleep_for(150ms);
-    Tap(d(), XK_space);
-  }
-
-  static XServer* x;
-  static std::string startError;
-  fs::path dir;
-};
-
-XServer* EndToEnd::x = nullptr;
-std::string EndToEnd::startError;
 
 TEST_F(EndToEnd, OpensTheCentredWindowWithItsCaptionAndTheTitle) {
   const auto started = std::chrono::steady_clock::now();

@@ -173,6 +173,18 @@ TEST_F(MatchFlowTest, AKeyHeldBeforeTheQuestionDelaysTheWindowAndPumpsNothing) {
   EXPECT_EQ(g.playerAnswer, -1);  // the held key was not taken as an answer
 }
 
+TEST_F(MatchFlowTest, TheKeyReleaseWaitSleepsBetweenQueriesAndACloseWaitsForTheRelease) {
+  io.Press(KEY_1 + 1, 0, 3000);  // key 2 held for three seconds from before the question
+  io.closeAt = 500;              // the close box is clicked while it is held
+  EXPECT_THROW(PlayMatch(g, io), CloseRequested);
+  // The close took effect at the first pump, once the key had come up and the window opened.
+  EXPECT_GE(io.NowMs(), 3000u);
+  EXPECT_GE(static_cast<uint32_t>(g.questionStart) - 1000u, 3000u);
+  // About one query per millisecond of the hold, not hundreds of thousands.
+  EXPECT_GE(io.sleeps, 2900);
+  EXPECT_LT(io.keyQueries, 3200);
+}
+
 TEST_F(MatchFlowTest, LaterKeysAreIgnoredAndTheWindowRunsItsTenSeconds) {
   g.questionStart = 0;  // no window has opened yet; the clock starts at tick 1000
   io.keyDown = [&](int32_t key) {

@@ -70,6 +70,14 @@ TEST(WaitTest, OneMillisecondPumpsAndEndsAtTheFirstLaterReading) {
   EXPECT_EQ(io.pumps, 5);
 }
 
+TEST(WaitTest, ThePumpWaitsForEventsNoLongerThanTheWaitHasLeft) {
+  ScriptedPlatform io;
+  io.pumpStepUs = 10000;  // every pump takes 10 ms
+  Wait(io, 35);
+  // Readings at 0, 10, 20, 30 and 40 ms: 35, 25, 15 and 5 ms left, then none.
+  EXPECT_EQ(io.idleLimits, (std::vector<int32_t>{35, 25, 15, 5, 0}));
+}
+
 TEST(WaitTest, LastsAtLeastTheTimeAcrossTheTickWrap) {
   ScriptedPlatform io(0xFFFFFFF0u);
   const uint64_t start = io.NowMs();

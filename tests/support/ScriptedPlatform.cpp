@@ -60,6 +60,11 @@ uint32_t ScriptedPlatform::GetTickCount() {
   return tick;
 }
 
+void ScriptedPlatform::Sleep(uint32_t milliseconds) {
+  ++sleeps;
+  nowUs_ += uint64_t{milliseconds} * 1000;
+}
+
 void ScriptedPlatform::Press(int32_t key, uint64_t from, uint64_t to) {
   holds_.push_back({key, from * 1000, to * 1000});
 }

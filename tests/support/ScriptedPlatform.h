@@ -33,8 +33,13 @@ class ScriptedPlatform : public Platform {
   void Show() override { shown = true; }
   void Refresh() override;
   void PumpEvents() override;
+  void PumpEventsWithin(int32_t maxIdleMs) override {
+    idleLimits.push_back(maxIdleMs);
+    PumpEvents();
+  }
   int16_t GetAsyncKeyState(int32_t key) override;
   uint32_t GetTickCount() override;
+  void Sleep(uint32_t milliseconds) override;
   [[noreturn]] void EndProcess() override { throw CloseRequested{}; }
   Random& Rng() override { return random; }
 
@@ -62,6 +67,9 @@ class ScriptedPlatform : public Platform {
   int pumps = 0;
   int keyQueries = 0;
   int refreshes = 0;
+  int sleeps = 0;
+  // What each PumpEventsWithin allowed the pump to wait for an event.
+  std::vector<int32_t> idleLimits;
 
   // How far each operation moves the virtual clock, in microseconds.
   uint64_t tickStepUs = 10;

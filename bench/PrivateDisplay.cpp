@@ -1,0 +1,8 @@
+#include "PrivateDisplay.h"
+
+#include "XSession.h"
+
+std::string PrivateDisplay() {
+  static XServer server;
+  return server.Name();
+}

@@ -1,0 +1,15 @@
+// Whether SDL's video driver shows anything at all.
+#pragma once
+
+// True when the video driver in use draws nowhere ("offscreen", "dummy") and nobody asked for
+// it by name in SDL_VIDEODRIVER: SDL falls back to those when no display can be reached, and a
+// game on them would run on unseen for ever. Tests name them on purpose.
+bool UnseenFallbackDriver();
+
+// True when the driver in use draws nowhere, whether asked for or not: a window there that
+// waits for the player would never be closed.
+bool DriverShowsNothing();
+
+// Throws GameError, saying why and what to do, when UnseenFallbackDriver() holds. SDL's video
+// must be initialised.
+void RequireVisibleDisplay();
