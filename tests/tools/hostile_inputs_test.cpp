@@ -13,6 +13,7 @@
 #include <functional>
 #include <sstream>
 
+#include "RunTool.h"
 #include "ScriptedPlatform.h"
 #include "platform/GameError.h"
 #include "quiz/QuestionFile.h"
@@ -23,21 +24,7 @@ namespace {
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
-struct ToolRun {
-  int status;  // -1 when the process ended by a signal
-  std::string out;  // stdout and stderr together
-};
-
-ToolRun Tool(const std::string& args) {
-  const std::string command = std::string(TOOL_PATH) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
+ToolRun Tool(const std::string& args) { return RunTool(TOOL_PATH, args); }
 
 // What one command must give: its exit status (-2 for any clean exit) and words of its report.
 struct Expect {

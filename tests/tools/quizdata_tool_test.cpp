@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "RunTool.h"
 #include "quiz/QuestionFile.h"
 
 namespace {
@@ -15,28 +16,7 @@ namespace {
 using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
-struct ToolRun {
-  int status;
-  std::string out;  // stdout and stderr together
-};
-
-ToolRun Tool(const std::string& args) {
-  const std::string command = std::string(TOOL_PATH) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  std::string out;
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
-  const int status = pclose(pipe);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+ToolRun Tool(const std::string& args) { return RunTool(TOOL_PATH, args); }
 
 class ToolTest : public ::testing::Test {
  protected:
