@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "ProcessStats.h"
 #include "ScriptedPlatform.h"
 #include "quiz/QuestionFile.h"
 #include "state/GameState.h"
@@ -29,14 +30,6 @@ double Best(const std::string& command) {
   return best;
 }
 
-long PeakKilobytes() {
-  std::ifstream in("/proc/self/status");
-  for (std::string line; std::getline(in, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
-}
-
 }  // namespace
 
 int main() {
@@ -54,15 +47,15 @@ int main() {
   if (std::system((std::string(TOOL_PATH) + " encode " + tsv + " -o " + dat).c_str()) != 0) return 1;
   std::printf("file: 32767 records, %.1f MB\n", static_cast<double>(std::filesystem::file_size(dat)) / 1e6);
 
-  const long before = PeakKilobytes();
+  const long before = PeakKilobytes(getpid());
   GameState g;
   ScriptedPlatform io;
   const auto start = steady_clock::now();
   LoadQuizData(g, io, dat);
   const double loadMs = duration<double, std::milli>(steady_clock::now() - start).count();
   std::printf("game load: %.1f ms for %d rows (goal under 100 ms); peak memory %.1f MB, %.1f MB more than before\n",
-              loadMs, g.quizLast + 1, static_cast<double>(PeakKilobytes()) / 1024.0,
-              static_cast<double>(PeakKilobytes() - before) / 1024.0);
+              loadMs, g.quizLast + 1, static_cast<double>(PeakKilobytes(getpid())) / 1024.0,
+              static_cast<double>(PeakKilobytes(getpid()) - before) / 1024.0);
 
   const double check = Best(std::string(TOOL_PATH) + " check " + dat + " > /dev/null");
   const double wc = Best("wc -l " + dat + " > /dev/null");
