@@ -156,6 +156,18 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeou
   return true;
 }
 
+Window WaitForErrorWindow(Display* d, const std::function<bool()>& running) {
+  const std::string title = "４択クイズプログラム";
+  Window box = 0;
+  WaitFor([&] {
+    for (Window w : FindWindows(d, title)) {
+      if (Title(d, w) == title && Viewable(d, w)) box = w;
+    }
+    return box != 0 || !running();
+  }, 10s);
+  return box;
+}
+
 std::string Title(Display* d, Window w) {
   const Atom name = XInternAtom(d, "_NET_WM_NAME", False);
   const Atom utf8 = XInternAtom(d, "UTF8_STRING", False);

@@ -71,6 +71,9 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeou
 std::vector<Window> FindWindows(Display* d, const std::string& prefix);
 std::string Title(Display* d, Window w);
 bool Viewable(Display* d, Window w);
+// The game's own error window (titled just "４択クイズプログラム") once it is on screen; 0 when
+// none came within ten seconds or `running` turned false first.
+Window WaitForErrorWindow(Display* d, const std::function<bool()>& running);
 Picture Grab(Display* d, Window w);
 // Sends the close request that a window manager sends when the close box is clicked.
 void RequestClose(Display* d, Window w);

@@ -65,13 +65,7 @@ TEST_F(EndToEnd, ABrokenQuestionFileIsReportedAndNoWindowIsShown) {
   std::ofstream(dir / "quizdata.dat", std::ios::binary) << "0,4142<>4344\r\n7,12345\r\n";
   auto game = Start((dir / "yontaku").string());
   // The report comes in a message box, closed here as a player would close it.
-  Window box = 0;
-  WaitFor([&] {
-    for (Window w : FindWindows(d(), "４択クイズプログラム")) {
-      if (::Title(d(), w) == "４択クイズプログラム" && Viewable(d(), w)) box = w;
-    }
-    return box != 0 || !game->Running();
-  }, 10s);
+  const Window box = WaitForErrorWindow(d(), [&] { return game->Running(); });
   ASSERT_NE(box, 0u) << game->Stderr();
   for (Window w : FindWindows(d(), kCaption)) EXPECT_FALSE(Viewable(d(), w));
   EXPECT_TRUE(WaitForScreen(box, [](const Picture& p) { return p.Count(16, 16, 620, 60, kWhite) > 100; }, 5s));

@@ -103,13 +103,7 @@ class Edges : public EndToEnd {
   }
   // The game's own error window once it is on screen, focused; 0 if none came.
   Window ErrorWindow(const std::function<bool()>& running) {
-    Window box = 0;
-    WaitFor([&] {
-      for (Window w : FindWindows(d(), "４択クイズプログラム")) {
-        if (::Title(d(), w) == "４択クイズプログラム" && Viewable(d(), w)) box = w;
-      }
-      return box != 0 || !running();
-    }, 10s);
+    const Window box = WaitForErrorWindow(d(), running);
     if (box != 0) Focus(d(), box);
     return box;
   }

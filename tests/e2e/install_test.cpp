@@ -156,13 +156,7 @@ TEST_F(Installed, WithNoQuestionFileAnywhereTheReportListsEveryPlaceTried) {
   ASSERT_EQ(Install(prefix), "");
   fs::remove(prefix / "share/yontaku/quizdata.dat");
   auto game = Start({(prefix / "bin/yontaku").string()});
-  Window box = 0;
-  WaitFor([&] {
-    for (Window w : FindWindows(d(), "４択クイズプログラム")) {
-      if (::Title(d(), w) == "４択クイズプログラム" && Viewable(d(), w)) box = w;
-    }
-    return box != 0 || !game->Running();
-  }, 10s);
+  const Window box = WaitForErrorWindow(d(), [&] { return game->Running(); });
   ASSERT_NE(box, 0u) << game->Stderr();
   for (const fs::path& place : {prefix / "bin/quizdata.dat", dir / "data/yontaku/quizdata.dat",
                                 prefix / "share/yontaku/quizdata.dat"}) {
