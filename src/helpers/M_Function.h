@@ -6,8 +6,9 @@
 
 class Platform;
 
-// Busy-waits until the tick counter has moved on by at least `milliseconds`, pumping window
-// events after every tick reading. Zero or a negative count returns at once.
+// Waits until the tick counter has moved on by at least `milliseconds`, pumping window events
+// after every tick reading; the pump idles for an event meanwhile (never beyond the time left),
+// so the wait does not keep a core busy. Zero or a negative count returns at once.
 void Wait(Platform& io, int32_t milliseconds);
 
 // The directory of the running executable, ending in exactly one "/".

@@ -8,6 +8,7 @@
 
 #include "Commands.h"
 #include "XSession.h"
+#include "YontakuVersion.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
 constexpr uint32_t kCyan = 0x00FFFF, kYellow = 0xFFFF00;
-const std::string kCaption = "４択クイズプログラム Ver0.04 by Morvane";
+const std::string kCaption = "４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane";
 
 std::string CaptionFor(int count) { return kCaption + " （収録問題数：" + std::to_string(count) + "）"; }
 
@@ -203,7 +204,7 @@ TEST_F(Installed, CommandLinesThatStartNoGameEndAtOnceWithAMessageAndNoWindow) {
       {{"one.dat", "two.dat"}, {}, 2, "two.dat"},
       {{}, {{"YONTAKU_SCALE", "5"}}, 2, "YONTAKU_SCALE"},
       {{"nothing-here.dat"}, {}, 1, "/elsewhere/nothing-here.dat"},
-      {{"--version"}, {}, 0, "yontaku 0.04\n"},
+      {{"--version"}, {}, 0, "yontaku " YONTAKU_VERSION "\n"},
       {{"--help"}, {}, 0, "--scale"},
   };
   for (const auto& line : lines) {
