@@ -161,7 +161,7 @@ TEST_F(Installed, WithNoQuestionFileAnywhereTheReportListsEveryPlaceTried) {
   ASSERT_NE(box, 0u) << game->Stderr();
   for (const fs::path& place : {prefix / "bin/quizdata.dat", dir / "data/yontaku/quizdata.dat",
                                 prefix / "share/yontaku/quizdata.dat"}) {
-    EXPECT_THAT(game->Stderr(), HasSubstr("\n  " + place.string() + "\n")) << place;
+    EXPECT_THAT(game->Stderr(), HasSubstr("\n  " + place.string() + " がありません\n")) << place;
   }
   RequestClose(d(), box);
   EXPECT_EQ(game->WaitExit(10s), 1);
