@@ -13,5 +13,5 @@ void Wait(Platform& io, int32_t milliseconds);
 
 // The directory of the running executable, ending in exactly one "/".
 std::string AppPath();
-// The same rule applied to a directory the platform reported.
+// The same rule applied to a folder the system reported (ExecutableFolder).
 std::string WithTrailingSeparator(const std::string& dir);
