@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <thread>
 
 #include "Commands.h"
@@ -116,8 +117,9 @@ TEST_F(Installed, TheInstalledGameFindsItsQuestionsFromAnyFolderAndAfterTheTreeM
                            "share/icons/hicolor/scalable/apps/yontaku.svg",
                            "share/man/man6/yontaku.6.gz", "share/man/ja/man6/yontaku.6.gz",
                            "share/man/man1/yontaku-quizdata.1.gz",
-                           "share/man/ja/man1/yontaku-quizdata.1.gz", "share/doc/yontaku/README.md",
-                           "share/doc/yontaku/question-file.md", "share/doc/yontaku/copyright"}) {
+                           "share/man/ja/man1/yontaku-quizdata.1.gz", "share/doc/yontaku/README.md.gz",
+                           "share/doc/yontaku/question-file.md.gz", "share/doc/yontaku/questions.md.gz",
+                           "share/doc/yontaku/copyright"}) {
     EXPECT_TRUE(fs::exists(prefix / file)) << file;
   }
   const std::string bundled = CaptionFor(LinesOf(BUNDLED_TSV));
@@ -127,6 +129,23 @@ TEST_F(Installed, TheInstalledGameFindsItsQuestionsFromAnyFolderAndAfterTheTreeM
   fs::create_directories(moved.parent_path());
   fs::rename(prefix, moved);
   EXPECT_EQ(CaptionOnTitle({(moved / "bin/yontaku").string()}), bundled);
+}
+
+TEST_F(Installed, EveryLinkOfTheInstalledReadmeLeadsToAnInstalledFile) {
+  const fs::path prefix = dir / "prefix";
+  ASSERT_EQ(Install(prefix), "");
+  const fs::path docs = prefix / "share/doc/yontaku";
+  const auto readme = RunCommand("zcat " + ShellQuote((docs / "README.md.gz").string()));
+  ASSERT_EQ(readme.status, 0) << readme.output;
+  const std::regex link(R"(\]\(([^)]+)\))");
+  int local = 0;
+  for (std::sregex_iterator it(readme.output.begin(), readme.output.end(), link), end; it != end; ++it) {
+    const std::string target = (*it)[1];
+    if (target.find("://") != std::string::npos || target.starts_with("#")) continue;
+    ++local;
+    EXPECT_TRUE(fs::is_regular_file(docs / target)) << target;
+  }
+  EXPECT_GT(local, 0);
 }
 
 TEST_F(Installed, TheUsersOwnFileComesBeforeTheInstalledOneAndAFileNamedOnTheCommandLineBeforeBoth) {

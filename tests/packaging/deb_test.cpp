@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Commands.h"
@@ -53,7 +54,10 @@ TEST_F(DebPackage, ItsFieldsNameTheGameItsLibrariesAndAJapaneseFont) {
   }
   const std::string description = Field("Description");
   EXPECT_THAT(description, HasSubstr("four-choice quiz"));
-  EXPECT_THAT(description, HasSubstr("４択クイズ"));
+  // Debian's descriptions are English; the Japanese text lives in the AppStream metadata.
+  EXPECT_TRUE(std::all_of(description.begin(), description.end(),
+                          [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+      << description;
 }
 
 TEST_F(DebPackage, ItHoldsTheGameItsQuestionsAndWhatTheDesktopAndManNeed) {
@@ -71,7 +75,8 @@ TEST_F(DebPackage, ItHoldsTheGameItsQuestionsAndWhatTheDesktopAndManNeed) {
                            "./usr/share/man/man1/yontaku-quizdata.1.gz",
                            "./usr/share/man/ja/man1/yontaku-quizdata.1.gz",
                            "./usr/share/doc/yontaku/copyright", "./usr/share/doc/yontaku/changelog.gz",
-                           "./usr/share/doc/yontaku/README.md", "./usr/share/doc/yontaku/question-file.md"}) {
+                           "./usr/share/doc/yontaku/README.md.gz", "./usr/share/doc/yontaku/question-file.md.gz",
+                           "./usr/share/doc/yontaku/questions.md.gz", "./usr/share/doc/yontaku/title.png"}) {
     EXPECT_THAT(files, HasSubstr(std::string(" ") + file + "\n"));
   }
 }
