@@ -26,6 +26,12 @@ foreach(size 48 64 128 256)
 endforeach()
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
+# The documents that name the version are made from templates with the version of project().
+foreach(doc man/yontaku.6 man/yontaku-quizdata.1 man/ja/yontaku.6 man/ja/yontaku-quizdata.1 changelog
+            ${YONTAKU_APP_ID}.metainfo.xml)
+  configure_file(packaging/${doc}.in ${CMAKE_BINARY_DIR}/packaging/${doc} @ONLY)
+endforeach()
+
 # Manual pages and the changelog are compressed without a time stamp, so builds are repeatable.
 function(yontaku_gzip source output)
   add_custom_command(OUTPUT ${output}
@@ -36,13 +42,13 @@ endfunction()
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/man/ja)
 foreach(page yontaku.6 yontaku-quizdata.1)
   string(REGEX MATCH "[0-9]$" section ${page})
-  yontaku_gzip(${CMAKE_SOURCE_DIR}/packaging/man/${page} ${CMAKE_BINARY_DIR}/man/${page}.gz)
-  yontaku_gzip(${CMAKE_SOURCE_DIR}/packaging/man/ja/${page} ${CMAKE_BINARY_DIR}/man/ja/${page}.gz)
+  yontaku_gzip(${CMAKE_BINARY_DIR}/packaging/man/${page} ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  yontaku_gzip(${CMAKE_BINARY_DIR}/packaging/man/ja/${page} ${CMAKE_BINARY_DIR}/man/ja/${page}.gz)
   install(FILES ${CMAKE_BINARY_DIR}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
   install(FILES ${CMAKE_BINARY_DIR}/man/ja/${page}.gz
           DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man${section})
 endforeach()
-yontaku_gzip(${CMAKE_SOURCE_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+yontaku_gzip(${CMAKE_BINARY_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/changelog.gz)
 
 # The documents go into one folder, compressed as Debian compresses them (all but the copyright
 # and the pictures); the README's links are rewritten to point at them there.
@@ -68,7 +74,7 @@ endif()]])
 install(TARGETS yontaku yontaku-quizdata RUNTIME DESTINATION "\${yontaku_game_dir}")
 install(FILES ${CMAKE_BINARY_DIR}/quizdata.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/yontaku)
 install(FILES packaging/${YONTAKU_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES packaging/${YONTAKU_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${YONTAKU_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${installed_docs} packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz
               docs/title.png docs/question.png docs/judgement.png docs/results.png
         DESTINATION ${CMAKE_INSTALL_DOCDIR})

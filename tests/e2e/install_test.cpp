@@ -9,6 +9,7 @@
 
 #include "Commands.h"
 #include "XSession.h"
+#include "YontakuVersion.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
 constexpr uint32_t kCyan = 0x00FFFF, kYellow = 0xFFFF00;
-const std::string kCaption = "４択クイズプログラム Ver0.04 by Morvane";
+const std::string kCaption = "４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane";
 
 std::string CaptionFor(int count) { return kCaption + " （収録問題数：" + std::to_string(count) + "）"; }
 
@@ -179,7 +180,7 @@ TEST_F(Installed, WithNoQuestionFileAnywhereTheReportListsEveryPlaceTried) {
   ASSERT_NE(box, 0u) << game->Stderr();
   for (const fs::path& place : {prefix / "bin/quizdata.dat", dir / "data/yontaku/quizdata.dat",
                                 prefix / "share/yontaku/quizdata.dat"}) {
-    EXPECT_THAT(game->Stderr(), HasSubstr("\n  " + place.string() + "\n")) << place;
+    EXPECT_THAT(game->Stderr(), HasSubstr("\n  " + place.string() + " がありません\n")) << place;
   }
   RequestClose(d(), box);
   EXPECT_EQ(game->WaitExit(10s), 1);
@@ -222,7 +223,7 @@ TEST_F(Installed, CommandLinesThatStartNoGameEndAtOnceWithAMessageAndNoWindow) {
       {{"one.dat", "two.dat"}, {}, 2, "two.dat"},
       {{}, {{"YONTAKU_SCALE", "5"}}, 2, "YONTAKU_SCALE"},
       {{"nothing-here.dat"}, {}, 1, "/elsewhere/nothing-here.dat"},
-      {{"--version"}, {}, 0, "yontaku 0.04\n"},
+      {{"--version"}, {}, 0, "yontaku " YONTAKU_VERSION "\n"},
       {{"--help"}, {}, 0, "--scale"},
   };
   for (const auto& line : lines) {

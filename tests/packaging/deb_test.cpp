@@ -8,6 +8,7 @@
 
 #include "Commands.h"
 #include "XSession.h"
+#include "YontakuVersion.h"
 
 namespace {
 
@@ -90,13 +91,13 @@ TEST_F(DebPackage, TheUnpackedGameStartsAndPlaysItsBundledQuestions) {
   GameProcess game(x, Launch{(dir / "root/usr/games/yontaku").string(), {}, {}, dir.string()}, dir.string());
   Window found = 0;
   WaitFor([&] {
-    for (Window w : FindWindows(x.display(), "４択クイズプログラム Ver0.04 by Morvane")) {
+    for (Window w : FindWindows(x.display(), "４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane")) {
       if (Viewable(x.display(), w)) found = w;
     }
     return found != 0;
   }, 10s);
   ASSERT_NE(found, 0u) << game.Stderr();
-  EXPECT_EQ(Title(x.display(), found), "４択クイズプログラム Ver0.04 by Morvane （収録問題数：" +
+  EXPECT_EQ(Title(x.display(), found), "４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane （収録問題数：" +
                                            std::to_string(LinesOf(BUNDLED_TSV)) + "）");
   RequestClose(x.display(), found);
   EXPECT_EQ(game.WaitExit(5s), 0);
