@@ -12,7 +12,8 @@ while IFS= read -r hit; do
   file=${hit%%:*}
   rest=${hit#*:}; line=${rest%%:*}
   target=$(sed -n 's/^#include "\([a-z]*\)\/.*/\1/p' <<<"${rest#*:}")
-  own=$(basename "$(dirname "$file")")
+  relative=${file#"$src"/}
+  own=${relative%%/*}  # platform/x11/ belongs to platform
   [ -z "$target" ] && continue
   if [ "$(rank "$own")" -lt 0 ] || [ "$(rank "$target")" -lt 0 ]; then
     echo "$file:$line: folder '$own' or '$target' is in no layer" >&2; status=1

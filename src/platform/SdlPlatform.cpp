@@ -1,11 +1,16 @@
 #include "platform/SdlPlatform.h"
 
 #include <cstdlib>
+#include <iostream>
 
 #include "platform/FontLookup.h"
 #include "platform/GameError.h"
+#include "platform/GameIcon.h"
+#include "platform/SdlHints.h"
 #include "platform/VideoDriver.h"
 #include "platform/WindowClose.h"
+#include "platform/WindowScale.h"
+#include "platform/WindowSystem.h"
 
 namespace {
 
@@ -27,8 +32,7 @@ SDL_Scancode ScancodeOf(int32_t key) {
 }  // namespace
 
 SdlPlatform::SdlPlatform(int scale) : scale_(scale) {
-  // Without this SDL loads Mesa for the window surface: about 90 MB more resident memory.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SetGameHints();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw GameError(std::string("画面を開けませんでした: ") + SDL_GetError());
   }
@@ -40,23 +44,32 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale) {
     }
   } quit;
   RequireVisibleDisplay();
+  scale_ = ScaleForDisplay(scale_, std::cerr);
   FontFace face = FindJapaneseFace();
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              Canvas::kWidth * scale_, Canvas::kHeight * scale_, SDL_WINDOW_HIDDEN);
   if (!window_) throw GameError(std::string("ウィンドウを作れませんでした: ") + SDL_GetError());
   canvas_ = std::make_unique<Canvas>(face);
+  SetGameIcon(window_);
+  current_ = this;
+  WatchForDestroyedWindow(window_, &SdlPlatform::CloseFromOutside);
   SDL_AddEventWatch(&SdlPlatform::Watch, this);
   quit.done = true;
 }
 
 SdlPlatform::~SdlPlatform() {
   SDL_DelEventWatch(&SdlPlatform::Watch, this);
+  StopWatchingWindow();
+  current_ = nullptr;
   canvas_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
-void SdlPlatform::SetCaption(const std::string& caption) { SDL_SetWindowTitle(window_, caption.c_str()); }
+void SdlPlatform::SetCaption(const std::string& caption) {
+  SDL_SetWindowTitle(window_, caption.c_str());
+  SetPlainTitle(window_, caption);
+}
 
 std::string SdlPlatform::Caption() const { return SDL_GetWindowTitle(window_); }
 
@@ -99,14 +112,19 @@ void SdlPlatform::PumpEventsWithin(int32_t maxIdleMs) {
 void SdlPlatform::Handle(const SDL_Event& event) {
   const bool closeRequest =
       event.type == SDL_QUIT ||
-      (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+      (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) ||
+      IsWindowGone(event, window_);  // another program destroyed the window: a close as well
   if (closeRequest) {
-    int16_t cancel = 0;
-    Form_QueryUnload(*this, cancel, 0);  // 0: the request came from outside the program
+    CloseFromOutside();
   } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                                event.window.event == SDL_WINDOWEVENT_SHOWN)) {
     Present();
   }
+}
+
+void SdlPlatform::CloseFromOutside() {
+  int16_t cancel = 0;
+  Form_QueryUnload(*current_, cancel, 0);  // 0: the request came from outside the program
 }
 
 int SdlPlatform::Watch(void* self, SDL_Event* event) {

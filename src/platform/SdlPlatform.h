@@ -31,9 +31,12 @@ class SdlPlatform final : public Platform {
 
  private:
   static int Watch(void* self, SDL_Event* event);
+  // A close request from outside the program, for the window that is open now.
+  static void CloseFromOutside();
   void Handle(const SDL_Event& event);
   void Present();
 
+  static inline SdlPlatform* current_ = nullptr;
   int scale_ = 1;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Canvas> canvas_;
