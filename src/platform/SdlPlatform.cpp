@@ -7,6 +7,7 @@
 #include "platform/GameError.h"
 #include "platform/GameIcon.h"
 #include "platform/SdlHints.h"
+#include "platform/SingleInstance.h"
 #include "platform/VideoDriver.h"
 #include "platform/WindowClose.h"
 #include "platform/WindowScale.h"
@@ -99,6 +100,7 @@ void SdlPlatform::PumpEvents() { PumpEventsWithin(kIdleWaitMs); }
 void SdlPlatform::PumpEventsWithin(int32_t maxIdleMs) {
   // The window repaints itself from the surface when something was drawn since the last time.
   if (canvas_->TakeChanged()) Present();
+  if (ToldToComeToFront()) BringToFront();
   SDL_Event event;
   bool any = SDL_PollEvent(&event) != 0;
   const int idle = maxIdleMs < kIdleWaitMs ? maxIdleMs : kIdleWaitMs;
@@ -120,6 +122,11 @@ void SdlPlatform::Handle(const SDL_Event& event) {
                                                event.window.event == SDL_WINDOWEVENT_SHOWN)) {
     Present();
   }
+}
+
+void SdlPlatform::BringToFront() {
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);  // a window not shown yet comes up in front when it is shown
 }
 
 void SdlPlatform::CloseFromOutside() {

@@ -35,6 +35,8 @@ class SdlPlatform final : public Platform {
   static void CloseFromOutside();
   void Handle(const SDL_Event& event);
   void Present();
+  // Asked by a later start of the game: the window comes up in front of the others.
+  void BringToFront();
 
   static inline SdlPlatform* current_ = nullptr;
   int scale_ = 1;
