@@ -3,15 +3,16 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "platform/FontLookup.h"
-#include "platform/GameError.h"
+#include "platform/CanvasSurface.h"
 #include "platform/GameIcon.h"
 #include "platform/SdlHints.h"
-#include "platform/SingleInstance.h"
 #include "platform/VideoDriver.h"
 #include "platform/WindowClose.h"
 #include "platform/WindowScale.h"
 #include "platform/WindowSystem.h"
+#include "system/FontLookup.h"
+#include "system/SingleInstance.h"
+#include "text/GameError.h"
 
 namespace {
 
@@ -85,12 +86,12 @@ void SdlPlatform::Present() {
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
   if (scale_ == 1) {
-    SDL_BlitSurface(canvas_->Surface(), nullptr, screen, nullptr);
+    SDL_BlitSurface(SurfaceOf(*canvas_), nullptr, screen, nullptr);
   } else {
     // Only the presentation is enlarged (SDL scales blits nearest-neighbour); everything is
     // drawn and measured at 640 x 320.
     SDL_Rect whole{0, 0, Canvas::kWidth * scale_, Canvas::kHeight * scale_};
-    SDL_BlitScaled(canvas_->Surface(), nullptr, screen, &whole);
+    SDL_BlitScaled(SurfaceOf(*canvas_), nullptr, screen, &whole);
   }
   SDL_UpdateWindowSurface(window_);
 }

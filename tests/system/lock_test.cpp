@@ -7,7 +7,8 @@
 
 #include <thread>
 
-#include "platform/SingleInstance.h"
+#include "system/SingleInstance.h"
+#include "system/posix/SingleInstanceSocket.h"
 
 namespace {
 

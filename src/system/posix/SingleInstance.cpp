@@ -1,4 +1,4 @@
-#include "platform/SingleInstance.h"
+#include "system/SingleInstance.h"
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -12,7 +12,8 @@
 #include <iostream>
 #include <vector>
 
-#include "platform/SafeText.h"
+#include "system/posix/SingleInstanceSocket.h"
+#include "text/SafeText.h"
 
 // The lock is a listening Unix socket in the abstract namespace: binding its name succeeds for
 // one process only, it is no file (whatever XDG_RUNTIME_DIR or TMPDIR say, nothing is left

@@ -2,8 +2,6 @@
 // the front instead of opening its own.
 #pragma once
 
-#include <string>
-
 // Takes the lock that only one running game of this user on this display may hold, for the rest
 // of the process's life. False when another game holds it. The system frees the lock when the
 // process ends, however it ends, and nothing is left behind. When no usable lock can be had the
@@ -17,16 +15,3 @@ void TellRunningGameToComeToFront();
 // In the game that holds the lock: true when a later start has asked for the window to come to
 // the front since the previous call. Never waits; the event pump calls it.
 bool ToldToComeToFront();
-
-enum class LockResult {
-  Held,      // this process holds the lock now
-  Taken,     // another game of this user holds it
-  Unusable,  // no lock to be had: the system refused, or another user holds the name
-};
-
-// The lock's name for a user and a display: DISPLAY (with its screen number and a "unix" host
-// left out, as they name the same display), else WAYLAND_DISPLAY.
-std::string LockName(unsigned long uid, const char* x11Display, const char* waylandDisplay);
-
-// Takes the lock of that name; for Unusable, why tells the reason.
-LockResult TakeLock(const std::string& name, std::string& why);
