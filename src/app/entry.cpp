@@ -12,6 +12,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/SdlPlatform.h"
 #include "state/GameState.h"
+#include "system/Signals.h"
 #include "system/SingleInstance.h"
 #include "text/GameError.h"
 
@@ -27,6 +28,7 @@ void Report(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  LetStopSignalsEndTheGame();
   const CommandLine line = ReadCommandLine(argc, argv, std::getenv("YONTAKU_SCALE"), std::cout, std::cerr);
   if (line.exitNow) return *line.exitNow;
   // A second instance ends silently, before any window exists, even when it names another file
