@@ -55,6 +55,8 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale) {
   SetGameIcon(window_);
   current_ = this;
   WatchForDestroyedWindow(window_, &SdlPlatform::CloseFromOutside);
+  wakeType_ = SDL_RegisterEvents(1);
+  SetComeToFrontWakeUp(&SdlPlatform::WakeUp);
   SDL_AddEventWatch(&SdlPlatform::Watch, this);
   quit.done = true;
 }
@@ -62,6 +64,7 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale) {
 SdlPlatform::~SdlPlatform() {
   SDL_DelEventWatch(&SdlPlatform::Watch, this);
   StopWatchingWindow();
+  SetComeToFrontWakeUp(nullptr);
   current_ = nullptr;
   canvas_.reset();
   if (window_) SDL_DestroyWindow(window_);
@@ -101,7 +104,7 @@ void SdlPlatform::PumpEvents() { PumpEventsWithin(kIdleWaitMs); }
 void SdlPlatform::PumpEventsWithin(int32_t maxIdleMs) {
   // The window repaints itself from the surface when something was drawn since the last time.
   if (canvas_->TakeChanged()) Present();
-  if (ToldToComeToFront()) BringToFront();
+  if (ToldToComeToFront()) BringToFront();  // a request that came before the wake-up was set
   SDL_Event event;
   bool any = SDL_PollEvent(&event) != 0;
   const int idle = maxIdleMs < kIdleWaitMs ? maxIdleMs : kIdleWaitMs;
@@ -122,7 +125,16 @@ void SdlPlatform::Handle(const SDL_Event& event) {
   } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                                event.window.event == SDL_WINDOWEVENT_SHOWN)) {
     Present();
+  } else if (event.type == wakeType_ && ToldToComeToFront()) {
+    BringToFront();
   }
+}
+
+void SdlPlatform::WakeUp() {
+  if (wakeType_ == static_cast<Uint32>(-1)) return;
+  SDL_Event event{};
+  event.type = wakeType_;
+  SDL_PushEvent(&event);  // safe from any thread; ends the pump's wait for an event
 }
 
 void SdlPlatform::BringToFront() {

@@ -15,3 +15,7 @@ void TellRunningGameToComeToFront();
 // In the game that holds the lock: true when a later start has asked for the window to come to
 // the front since the previous call. Never waits; the event pump calls it.
 bool ToldToComeToFront();
+
+// `wake` (null: none) is called, from another thread, when such a request comes, so that an
+// event pump that sleeps until the next event wakes up and sees it.
+void SetComeToFrontWakeUp(void (*wake)());

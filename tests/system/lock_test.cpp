@@ -5,6 +5,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <thread>
 
 #include "system/SingleInstance.h"
@@ -39,19 +42,34 @@ TEST(LockName, IsOnePerUserAndDisplayWhateverTheWayTheDisplayIsWritten) {
   EXPECT_EQ(LockName(1000, std::string(300, 'x').c_str(), nullptr).size(), 107u);  // what the socket holds
 }
 
+std::atomic<int> wakeUps{0};
+
+// True once `done` holds, within a second: the holder's thread takes requests on its own time.
+bool Within(const std::function<bool()>& done) {
+  for (int i = 0; i < 100; ++i) {
+    if (done()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
+}
+
 TEST(Lock, TheFirstTakesItAndALaterStartTellsItToComeToTheFront) {
+  SetComeToFrontWakeUp([] { ++wakeUps; });
   std::string why;
   ASSERT_EQ(TakeLock(TestName(), why), LockResult::Held) << why;
   EXPECT_FALSE(ToldToComeToFront());
-  for (int start = 0; start < 2; ++start) {
+  for (int start = 1; start <= 2; ++start) {
     EXPECT_EQ(TakeLock(TestName(), why), LockResult::Taken);
     TellRunningGameToComeToFront();
-    EXPECT_TRUE(ToldToComeToFront()) << "start " << start;
+    EXPECT_TRUE(Within(ToldToComeToFront)) << "start " << start;
     EXPECT_FALSE(ToldToComeToFront()) << "start " << start;  // once per request
+    EXPECT_TRUE(Within([&] { return wakeUps == start; })) << "the event pump's wait was not woken";
   }
   // A start that connects and sends nothing (it ended, or checked only) asks for nothing.
   EXPECT_EQ(TakeLock(TestName(), why), LockResult::Taken);
-  EXPECT_FALSE(ToldToComeToFront());
+  EXPECT_FALSE(Within(ToldToComeToFront));
+  EXPECT_EQ(wakeUps, 2);
+  SetComeToFrontWakeUp(nullptr);
 }
 
 TEST(Lock, ANameThatAnotherUserHoldsIsNotUsed) {

@@ -1,15 +1,19 @@
 #include "system/SingleInstance.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "system/posix/SingleInstanceSocket.h"
@@ -25,9 +29,11 @@ namespace {
 constexpr char kComeToFront = 'F';
 constexpr size_t kMaxWaiting = 8;  // connections whose byte has not come yet
 
-int listener = -1;         // the lock, in the game that holds it
-int toHolder = -1;         // in a later start: its connection to the game that holds it
-std::vector<int> waiting;  // in the holder: later starts whose byte has not come yet
+int toHolder = -1;  // in a later start: its connection to the game that holds it
+// In the holder: a request has come since ToldToComeToFront last looked, and what wakes the
+// event pump's wait. Both are set from the listening thread.
+std::atomic<bool> told{false};
+std::atomic<void (*)()> wakeUp{nullptr};
 
 struct Address {
   sockaddr_un un{};
@@ -50,6 +56,46 @@ long PeerUser(int fd) {
   socklen_t size = sizeof cred;
   if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &size) != 0) return -1;
   return static_cast<long>(cred.uid);
+}
+
+// The holder's listening thread: it takes the connections of later starts and reads their byte,
+// so that a request is seen while the game's one thread sleeps in an event wait. It touches
+// nothing but its sockets and the two atomics, and lives until the process ends.
+void Listen(int listener) {
+  std::vector<int> waiting;  // later starts whose byte has not come yet
+  for (;;) {
+    std::vector<pollfd> fds{{listener, POLLIN, 0}};
+    for (int w : waiting) fds.push_back({w, POLLIN, 0});
+    if (poll(fds.data(), fds.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    for (int c; (c = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
+      if (PeerUser(c) != static_cast<long>(getuid())) {
+        close(c);  // another user's program: not a start of this game
+        continue;
+      }
+      if (waiting.size() == kMaxWaiting) {
+        close(waiting.front());
+        waiting.erase(waiting.begin());
+      }
+      waiting.push_back(c);
+    }
+    for (auto it = waiting.begin(); it != waiting.end();) {
+      char byte = 0;
+      const ssize_t n = recv(*it, &byte, 1, 0);
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        ++it;  // connected, the byte still on its way
+        continue;
+      }
+      if (n == 1 && byte == kComeToFront) {
+        told = true;
+        if (void (*wake)() = wakeUp.load()) wake();
+      }
+      close(*it);
+      it = waiting.erase(it);
+    }
+  }
 }
 
 }  // namespace
@@ -84,8 +130,12 @@ LockResult TakeLock(const std::string& name, std::string& why) {
       close(fd);
       return LockResult::Unusable;
     }
-    listener = fd;  // held until the process ends
-    return LockResult::Held;
+    try {
+      std::thread(Listen, fd).detach();
+    } catch (const std::system_error&) {
+      // Without the thread the lock still holds; only later starts cannot raise the window.
+    }
+    return LockResult::Held;  // until the process ends
   }
   const int error = errno;
   close(fd);
@@ -133,30 +183,6 @@ void TellRunningGameToComeToFront() {
   toHolder = -1;
 }
 
-bool ToldToComeToFront() {
-  if (listener < 0) return false;
-  for (int c; (c = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
-    if (PeerUser(c) != static_cast<long>(getuid())) {
-      close(c);  // another user's program: not a start of this game
-      continue;
-    }
-    if (waiting.size() == kMaxWaiting) {
-      close(waiting.front());
-      waiting.erase(waiting.begin());
-    }
-    waiting.push_back(c);
-  }
-  bool told = false;
-  for (auto it = waiting.begin(); it != waiting.end();) {
-    char byte = 0;
-    const ssize_t n = recv(*it, &byte, 1, 0);
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
-      ++it;  // connected, the byte still on its way
-      continue;
-    }
-    told = told || (n == 1 && byte == kComeToFront);
-    close(*it);
-    it = waiting.erase(it);
-  }
-  return told;
-}
+bool ToldToComeToFront() { return told.exchange(false); }
+
+void SetComeToFrontWakeUp(void (*wake)()) { wakeUp = wake; }
