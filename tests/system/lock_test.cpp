@@ -27,7 +27,7 @@ TEST(LockName, IsOnePerUserAndDisplayWhateverTheWayTheDisplayIsWritten) {
   struct Case {
     const char* x11;
     const char* wayland;
-    const char* display;  // the part after the user
+    const char* display;  // what follows the user id in the name
   } cases[] = {
       {":0", nullptr, ":0"},          {":0.0", nullptr, ":0"},         {"unix:0", nullptr, ":0"},
       {"unix:0.1", "wayland-0", ":0"}, {":12", nullptr, ":12"},        {"host:1.0", nullptr, "host:1"},

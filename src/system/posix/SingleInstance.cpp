@@ -59,7 +59,7 @@ long PeerUser(int fd) {
 }
 
 // The holder's listening thread: it takes the connections of later starts and reads their byte,
-// so that a request is seen while the game's one thread sleeps in an event wait. It touches
+// so that a request is seen while the game's main thread sleeps in an event wait. It touches
 // nothing but its sockets and the two atomics, and lives until the process ends.
 void Listen(int listener) {
   std::vector<int> waiting;  // later starts whose byte has not come yet

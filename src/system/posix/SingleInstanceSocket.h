@@ -1,4 +1,4 @@
-// The POSIX lock's parts, for its tests: an abstract Unix socket named after the user and the
+// The POSIX lock's pieces, for its tests: an abstract Unix socket named after the user and the
 // display.
 #pragma once
 
