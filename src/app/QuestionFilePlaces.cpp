@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "helpers/M_Function.h"
+#include "system/InputFile.h"
 #include "system/UserDataFolder.h"
 #include "text/GameError.h"
 #include "text/SafeText.h"
@@ -11,7 +12,7 @@ namespace fs = std::filesystem;
 
 std::vector<QuestionFilePlace> QuestionFilePlaces(const std::string& appPath, const std::string& userFolder,
                                                   const std::string& binToData) {
-  const std::string unknown = "実行ファイルのフォルダーが分からないため、探していません";
+  const std::string unknown = "実行ファイルのフォルダーが分かりません";
   const fs::path exe = appPath.empty() ? fs::path("（実行ファイルのフォルダー）") : fs::path(appPath);
   std::vector<QuestionFilePlace> places{{(exe / "quizdata.dat").string(), appPath.empty() ? unknown : ""}};
   if (!userFolder.empty()) places.push_back({(fs::path(userFolder) / "quizdata.dat").string(), ""});
@@ -31,13 +32,12 @@ std::string FindQuestionFile(const std::vector<QuestionFilePlace>& places) {
   std::string tried;
   for (const auto& place : places) {
     if (!place.skipped.empty()) {
-      tried += "\n  " + Visible(place.path) + "（" + place.skipped + "）";
+      tried += "\n  " + Visible(place.path) + " は探していません（" + place.skipped + "）";
       continue;
     }
-    std::error_code ec;
-    const auto status = fs::status(place.path, ec);
-    if (fs::exists(status) && !fs::is_directory(status)) return place.path;
-    tried += "\n  " + Visible(place.path);
+    const InputPlace found = LookAtInputPlace(place.path);
+    if (found.kind == InputPlace::Kind::File) return place.path;
+    tried += "\n  " + Visible(place.path) + " " + found.Why();
   }
   throw GameError(
       "問題ファイル quizdata.dat が見つかりません。次の場所を順に探しました:" + tried +

@@ -143,8 +143,7 @@ void SdlPlatform::BringToFront() {
 }
 
 void SdlPlatform::CloseFromOutside() {
-  int16_t cancel = 0;
-  Form_QueryUnload(*current_, cancel, 0);  // 0: the request came from outside the program
+  if (Form_QueryUnload(kUnloadFromOutside)) current_->EndProcess();
 }
 
 int SdlPlatform::Watch(void* self, SDL_Event* event) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "app/QuestionFilePlaces.h"
 #include "text/GameError.h"
 
@@ -39,19 +40,14 @@ TEST(QuestionFilePlaces, AnUnknownExecutableFolderSkipsThePlacesBesideItAndSaysW
   const auto places = QuestionFilePlaces("", "/home/u/data/yontaku", "../share");
   ASSERT_EQ(places.size(), 3u);
   EXPECT_THAT(LookedIn(places), ElementsAre("/home/u/data/yontaku/quizdata.dat"));
-  EXPECT_THAT(places[0].skipped, HasSubstr("実行ファイルのフォルダーが分からない"));
-  EXPECT_THAT(places[2].skipped, HasSubstr("実行ファイルのフォルダーが分からない"));
+  EXPECT_THAT(places[0].skipped, HasSubstr("実行ファイルのフォルダーが分かりません"));
+  EXPECT_THAT(places[2].skipped, HasSubstr("実行ファイルのフォルダーが分かりません"));
 }
 
 class FindQuestionFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("yontaku-places-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Place(const std::string& name) { return (dir / name).string(); }
-  fs::path dir;
+  std::string Place(const std::string& name) { return temp.Place(name); }
+  TempFolder temp;
 };
 
 TEST_F(FindQuestionFileTest, TheFirstPlaceThatHoldsAFileWins) {
@@ -66,15 +62,15 @@ TEST_F(FindQuestionFileTest, TheFirstPlaceThatHoldsAFileWins) {
 
 TEST_F(FindQuestionFileTest, WhenNoPlaceHoldsOneTheReportListsThemAll) {
   const std::vector<QuestionFilePlace> places{
-      {Place("a/quizdata.dat"), ""}, {Place("b/quizdata.dat"), "見えないため"}, {Place("c/quizdata.dat"), ""}};
+      {Place("a/quizdata.dat"), ""}, {Place("b/quizdata.dat"), "見えません"}, {Place("c/quizdata.dat"), ""}};
   try {
     FindQuestionFile(places);
     FAIL() << "no error";
   } catch (const GameError& e) {
     const std::string message = e.what();
     for (const auto& p : places) {
-      const std::string why = p.skipped.empty() ? "" : "（" + p.skipped + "）";
-      EXPECT_THAT(message, HasSubstr("\n  " + p.path + why + "\n")) << p.path;
+      const std::string why = p.skipped.empty() ? " がありません" : " は探していません（" + p.skipped + "）";
+      EXPECT_THAT(message, HasSubstr("\n  " + p.path + why)) << p.path;
     }
     EXPECT_THAT(message, HasSubstr("yontaku FILE"));
   }
