@@ -36,7 +36,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
       "環境変数 YONTAKU_SCALE でも倍率を指定できます（--scale が優先）。");
   std::string file;
   std::string scaleText;
-  app.add_option("FILE", file, "遊ぶ問題ファイル（quizdata.dat の形式）");
+  auto* fileOption = app.add_option("FILE", file, "遊ぶ問題ファイル（quizdata.dat の形式）");
   auto* scale = app.add_option("--scale", scaleText, "画面の倍率 1～4（既定 1）")->type_name("N");
   app.set_version_flag("--version", "yontaku " + kVersion, "版を表示して終わる");
   app.set_help_flag("-h,--help", "この説明を表示して終わる");
@@ -68,9 +68,15 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
     result.options.scale = *n;
   }
 
+  if (fileOption->count() > 0 && file.empty()) {
+    // An empty name is no file at all; it must not quietly mean the usual places.
+    err << "yontaku: 問題ファイルの名前が空です。\n使い方は yontaku --help で表示されます。\n";
+    return Stop(2);
+  }
   if (!file.empty()) {
     std::error_code ec;
-    const std::string path = fs::absolute(file, ec).lexically_normal().string();
+    // Not tidied as text: "link/../q.dat" is the file that the system finds there, as for cat.
+    const std::string path = fs::absolute(file, ec).string();
     const InputPlace place = LookAtInputPlace(path);
     if (place.kind != InputPlace::Kind::File) {
       err << "yontaku: " << NoInputFile("問題ファイル", path, place).what() << "\n";

@@ -10,24 +10,34 @@
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> QuestionFilePlaces(const std::string& appPath, const std::string& userFolder,
-                                            const std::string& binToData) {
-  std::vector<std::string> places{appPath + "quizdata.dat"};
-  if (!userFolder.empty()) places.push_back((fs::path(userFolder) / "quizdata.dat").string());
-  places.push_back((fs::path(appPath) / binToData / "yontaku" / "quizdata.dat").lexically_normal());
+std::vector<QuestionFilePlace> QuestionFilePlaces(const std::string& appPath, const std::string& userFolder,
+                                                  const std::string& binToData) {
+  const std::string unknown = "実行ファイルのフォルダーが分かりません";
+  const fs::path exe = appPath.empty() ? fs::path("（実行ファイルのフォルダー）") : fs::path(appPath);
+  std::vector<QuestionFilePlace> places{{(exe / "quizdata.dat").string(), appPath.empty() ? unknown : ""}};
+  if (!userFolder.empty()) places.push_back({(fs::path(userFolder) / "quizdata.dat").string(), ""});
+  // The executable's folder is as the system resolved it, without links, so taking
+  // "bin/../share" as text leads where the system would.
+  const fs::path installed = exe / binToData / "yontaku" / "quizdata.dat";
+  places.push_back({appPath.empty() ? installed.string() : installed.lexically_normal().string(),
+                    appPath.empty() ? unknown : ""});
   return places;
 }
 
-std::vector<std::string> QuestionFilePlaces() {
+std::vector<QuestionFilePlace> QuestionFilePlaces() {
   return QuestionFilePlaces(AppPath(), UserDataFolder(), YONTAKU_BIN_TO_DATA);
 }
 
-std::string FindQuestionFile(const std::vector<std::string>& places) {
+std::string FindQuestionFile(const std::vector<QuestionFilePlace>& places) {
   std::string tried;
   for (const auto& place : places) {
-    const InputPlace found = LookAtInputPlace(place);
-    if (found.kind == InputPlace::Kind::File) return place;
-    tried += "\n  " + Visible(place) + " " + found.Why();
+    if (!place.skipped.empty()) {
+      tried += "\n  " + Visible(place.path) + " は探していません（" + place.skipped + "）";
+      continue;
+    }
+    const InputPlace found = LookAtInputPlace(place.path);
+    if (found.kind == InputPlace::Kind::File) return place.path;
+    tried += "\n  " + Visible(place.path) + " " + found.Why();
   }
   throw GameError(
       "問題ファイル quizdata.dat が見つかりません。次の場所を順に探しました:" + tried +

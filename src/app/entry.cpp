@@ -12,6 +12,7 @@
 #include "platform/ErrorBox.h"
 #include "platform/SdlPlatform.h"
 #include "state/GameState.h"
+#include "system/Signals.h"
 #include "system/SingleInstance.h"
 #include "text/GameError.h"
 
@@ -27,11 +28,16 @@ void Report(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  LetStopSignalsEndTheGame();
   const CommandLine line = ReadCommandLine(argc, argv, std::getenv("YONTAKU_SCALE"), std::cout, std::cerr);
   if (line.exitNow) return *line.exitNow;
   // A second instance ends silently, before any window exists, even when it names another file
-  // or scale: the running game is left as it is. --help and --version answer before this.
-  if (!AcquireSingleInstanceLock()) return 0;
+  // or scale; it only asks the running game to show its window in front. --help and --version
+  // answer before this.
+  if (!AcquireSingleInstanceLock()) {
+    TellRunningGameToComeToFront();
+    return 0;
+  }
   try {
     static GameState state;  // the one game state of the whole run
     SdlPlatform io(line.options.scale);

@@ -25,6 +25,7 @@ std::string WithTrailingSeparator(const std::string& dir) {
 
 std::string AppPath() {
   const std::string folder = ExecutableFolder();
-  if (folder.empty()) return "./";
+  // Unknown is said as such: the current folder would be some other program's place.
+  if (folder.empty()) return "";
   return WithTrailingSeparator(folder);
 }

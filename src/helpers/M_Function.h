@@ -11,7 +11,8 @@ class Platform;
 // so the wait does not keep a core busy. Zero or a negative count returns at once.
 void Wait(Platform& io, int32_t milliseconds);
 
-// The directory of the running executable, ending in exactly one "/".
+// The directory of the running executable, ending in exactly one "/"; empty when the system
+// cannot tell (Linux without /proc).
 std::string AppPath();
 // The same rule applied to a folder the system reported (ExecutableFolder).
 std::string WithTrailingSeparator(const std::string& dir);

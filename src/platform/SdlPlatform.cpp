@@ -1,11 +1,17 @@
 #include "platform/SdlPlatform.h"
 
 #include <cstdlib>
+#include <iostream>
 
 #include "platform/CanvasSurface.h"
+#include "platform/GameIcon.h"
+#include "platform/SdlHints.h"
 #include "platform/VideoDriver.h"
 #include "platform/WindowClose.h"
+#include "platform/WindowScale.h"
+#include "platform/WindowSystem.h"
 #include "system/FontLookup.h"
+#include "system/SingleInstance.h"
 #include "text/GameError.h"
 
 namespace {
@@ -28,8 +34,7 @@ SDL_Scancode ScancodeOf(int32_t key) {
 }  // namespace
 
 SdlPlatform::SdlPlatform(int scale) : scale_(scale) {
-  // Without this SDL loads Mesa for the window surface: about 90 MB more resident memory.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SetGameHints();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw GameError(std::string("画面を開けませんでした: ") + SDL_GetError());
   }
@@ -41,23 +46,35 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale) {
     }
   } quit;
   RequireVisibleDisplay();
+  scale_ = ScaleForDisplay(scale_, std::cerr);
   FontFace face = FindJapaneseFace();
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              Canvas::kWidth * scale_, Canvas::kHeight * scale_, SDL_WINDOW_HIDDEN);
   if (!window_) throw GameError(std::string("ウィンドウを作れませんでした: ") + SDL_GetError());
   canvas_ = std::make_unique<Canvas>(face);
+  SetGameIcon(window_);
+  current_ = this;
+  WatchForDestroyedWindow(window_, &SdlPlatform::CloseFromOutside);
+  wakeType_ = SDL_RegisterEvents(1);
+  SetComeToFrontWakeUp(&SdlPlatform::WakeUp);
   SDL_AddEventWatch(&SdlPlatform::Watch, this);
   quit.done = true;
 }
 
 SdlPlatform::~SdlPlatform() {
   SDL_DelEventWatch(&SdlPlatform::Watch, this);
+  StopWatchingWindow();
+  SetComeToFrontWakeUp(nullptr);
+  current_ = nullptr;
   canvas_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
-void SdlPlatform::SetCaption(const std::string& caption) { SDL_SetWindowTitle(window_, caption.c_str()); }
+void SdlPlatform::SetCaption(const std::string& caption) {
+  SDL_SetWindowTitle(window_, caption.c_str());
+  SetPlainTitle(window_, caption);
+}
 
 std::string SdlPlatform::Caption() const { return SDL_GetWindowTitle(window_); }
 
@@ -87,6 +104,7 @@ void SdlPlatform::PumpEvents() { PumpEventsWithin(kIdleWaitMs); }
 void SdlPlatform::PumpEventsWithin(int32_t maxIdleMs) {
   // The window repaints itself from the surface when something was drawn since the last time.
   if (canvas_->TakeChanged()) Present();
+  if (ToldToComeToFront()) BringToFront();  // a request that came before the wake-up was set
   SDL_Event event;
   bool any = SDL_PollEvent(&event) != 0;
   const int idle = maxIdleMs < kIdleWaitMs ? maxIdleMs : kIdleWaitMs;
@@ -100,13 +118,32 @@ void SdlPlatform::PumpEventsWithin(int32_t maxIdleMs) {
 void SdlPlatform::Handle(const SDL_Event& event) {
   const bool closeRequest =
       event.type == SDL_QUIT ||
-      (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+      (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) ||
+      IsWindowGone(event, window_);  // another program destroyed the window: a close as well
   if (closeRequest) {
-    if (Form_QueryUnload(kUnloadFromOutside)) EndProcess();
+    CloseFromOutside();
   } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                                event.window.event == SDL_WINDOWEVENT_SHOWN)) {
     Present();
+  } else if (event.type == wakeType_ && ToldToComeToFront()) {
+    BringToFront();
   }
+}
+
+void SdlPlatform::WakeUp() {
+  if (wakeType_ == static_cast<Uint32>(-1)) return;
+  SDL_Event event{};
+  event.type = wakeType_;
+  SDL_PushEvent(&event);  // safe from any thread; ends the pump's wait for an event
+}
+
+void SdlPlatform::BringToFront() {
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);  // a window not shown yet comes up in front when it is shown
+}
+
+void SdlPlatform::CloseFromOutside() {
+  if (Form_QueryUnload(kUnloadFromOutside)) current_->EndProcess();
 }
 
 int SdlPlatform::Watch(void* self, SDL_Event* event) {

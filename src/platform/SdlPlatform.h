@@ -31,9 +31,17 @@ class SdlPlatform final : public Platform {
 
  private:
   static int Watch(void* self, SDL_Event* event);
+  // A close request from outside the program, for the window that is open now.
+  static void CloseFromOutside();
   void Handle(const SDL_Event& event);
   void Present();
+  // Asked by a later start of the game: the window comes up in front of the others.
+  void BringToFront();
+  // Called from the lock's thread when a later start asks: ends a pump's wait for an event.
+  static void WakeUp();
 
+  static inline SdlPlatform* current_ = nullptr;
+  static inline Uint32 wakeType_ = static_cast<Uint32>(-1);
   int scale_ = 1;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Canvas> canvas_;

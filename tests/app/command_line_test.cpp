@@ -73,6 +73,30 @@ TEST_F(CommandLineTest, AFileIsTakenWithItsFullPath) {
   EXPECT_EQ(dashed.line.options.file, (dir / "mine.dat").string());
 }
 
+TEST_F(CommandLineTest, APathThroughALinkIsTheFileTheSystemFindsThere) {
+  // link -> real/sub, so link/.. is real, not the folder that holds the link.
+  fs::create_directories(dir / "real" / "sub");
+  fs::create_directory_symlink(dir / "real" / "sub", dir / "link");
+  struct Case {
+    const char* holder;  // the folder that has q.dat
+    bool found;
+  } cases[] = {{"real", true}, {".", false}};
+  const fs::path before = fs::current_path();
+  fs::current_path(dir);
+  for (const auto& c : cases) {
+    std::ofstream(dir / c.holder / "q.dat") << "";
+    const Outcome r = Read({"link/../q.dat"});
+    EXPECT_EQ(!r.line.exitNow, c.found) << c.holder << ": " << r.err;
+    if (c.found) {
+      EXPECT_TRUE(fs::equivalent(r.line.options.file, dir / "real" / "q.dat")) << r.line.options.file;
+    } else {
+      EXPECT_THAT(r.err, HasSubstr("link/../q.dat がありません"));
+    }
+    fs::remove(dir / c.holder / "q.dat");
+  }
+  fs::current_path(before);
+}
+
 TEST_F(CommandLineTest, LinesThatStartNoGameSayWhyAndGiveTheirStatus) {
   struct Case {
     std::vector<std::string> args;
@@ -92,6 +116,8 @@ TEST_F(CommandLineTest, LinesThatStartNoGameSayWhyAndGiveTheirStatus) {
       {{}, "9", 2, "YONTAKU_SCALE"},
       {{}, "two", 2, "two"},
       {{"missing.dat"}, nullptr, 1, "missing.dat がありません"},
+      {{""}, nullptr, 2, "問題ファイルの名前が空です"},  // not the usual places
+      {{"--", ""}, nullptr, 2, "問題ファイルの名前が空です"},
   };
   for (const auto& c : cases) {
     const Outcome r = Read(c.args, c.env);

@@ -9,9 +9,9 @@ namespace fs = std::filesystem;
 
 std::string XdgDataFolder(const char* xdgDataHome, const char* home) {
   if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) {
-    return (fs::path(xdgDataHome) / "yontaku").lexically_normal().string();
+    return (fs::path(xdgDataHome) / "yontaku").string();  // as given: the system resolves ".."
   }
-  if (home && *home) return (fs::path(home) / ".local/share/yontaku").lexically_normal().string();
+  if (home && *home) return (fs::path(home) / ".local/share/yontaku").string();
   return {};
 }
 
