@@ -9,7 +9,9 @@
 #include <sstream>
 
 #include "RunTool.h"
+#include "platform/Text.h"
 #include "quiz/QuestionFile.h"
+#include "tools/quizdata/AwkwardWrap.h"
 
 namespace {
 
@@ -109,6 +111,71 @@ TEST_F(ToolTest, WarningsAloneDoNotFailACheck) {
   const ToolRun run = Tool("check " + Write("quizdata.dat", file));
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_THAT(run.out, HasSubstr("エラー 0 件、警告 10 件"));
+}
+
+TEST(AwkwardWrapTest, NamesWhatStartsTheLineOrTheWordItSplits) {
+  struct Case {
+    const char* text;  // "|" marks where the line wraps
+    const char* says;  // nothing when the wrap reads well
+  };
+  const Case cases[] = {
+      {"何年|？", "折り返した行が「？」で始まります"},
+      {"「答え|」とは", "折り返した行が「」」で始まります"},
+      {"次の|。", "折り返した行が「。」で始まります"},
+      {"リレ|ー", "折り返した行が「ー」で始まります"},
+      {"それは|…", "折り返した行が「…」で始まります"},
+      {"立|った人", "小さい仮名「っ」で始まります"},
+      {"メジ|ャー", "小さい仮名「ャ」で始まります"},
+      {"金メダリ|ストは", "カタカナの語「メダリスト」を分けます"},
+      {"ユニホー|ムを", "カタカナの語「ユニホーム」を分けます"},
+      {"ｶﾀ|ｶﾅ", "カタカナの語「ｶﾀｶﾅ」を分けます"},
+      {"ジョン・|スミス", nullptr},
+      {"登録さ|れた", nullptr},
+      {"メダル|は", nullptr},
+      {"は|「答え」", nullptr},
+      {"2024|年", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::string marked = c.text;
+    const size_t bar = marked.find('|');
+    const std::u32string text = Utf8ToChars(marked.erase(bar, 1));
+    const size_t at = Utf8ToChars(std::string(c.text).substr(0, bar)).size();
+    const auto why = AwkwardWrap(text, at);
+    if (c.says) {
+      ASSERT_TRUE(why) << c.text;
+      EXPECT_THAT(*why, HasSubstr(c.says)) << c.text;
+    } else {
+      EXPECT_FALSE(why) << c.text << ": " << *why;
+    }
+  }
+  EXPECT_EQ(WrapPlace(Utf8ToChars("東京オリンピック金メダリストとなった選手"), 12),
+            "「…ンピック金メダリ｜ストとなった選手」");
+}
+
+// Texts that wrap badly wherever the face makes the line end, and one kept whole by a break mark.
+TEST_F(ToolTest, CheckWarnsAboutAwkwardWrapsWithTheLineAndThePlace) {
+  const auto record = [](const std::string& q) {
+    return "0," + ScrambleQuizText(q) + "<>" + ScrambleQuizText("A/B/C/D") + "\r\n";
+  };
+  const auto times = [](const std::string& piece, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += piece;
+    return out;
+  };
+  std::string file = record(times("あ", 20));                  // line 1: one line
+  file += record(times("カ", 40));                             // line 2: a katakana run split
+  file += record(times("？", 40));                             // line 3: a line starting with ？
+  file += record(times("ッ", 40));                             // line 4: a small kana
+  file += record(times("あ", 20) + "`" + times("？", 5));       // line 5: the author's own break
+  file += record(times("あ", 40));                             // line 6: an ordinary wrap
+  for (int i = 0; i < 4; ++i) file += record("普通の問題");
+  const std::string dat = Write("quizdata.dat", file);
+  const ToolRun run = Tool("check " + dat);
+  EXPECT_EQ(run.status, 0) << run.out;
+  for (const char* want : {":2: 警告: 折り返しがカタカナの語「カカカ", ":3: 警告: 折り返した行が「？」で始まります: 「…？？？？？？？？｜？",
+                           ":4: 警告: 折り返した行が小さい仮名「ッ」", "エラー 0 件、警告 3 件"}) {
+    EXPECT_THAT(run.out, HasSubstr(want)) << run.out;
+  }
 }
 
 }  // namespace

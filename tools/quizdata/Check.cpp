@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 #include "quiz/QuestionFile.h"
 #include "screens/QuestionScreen.h"
+#include "tools/quizdata/AwkwardWrap.h"
 #include "tools/quizdata/Report.h"
 
 namespace {
@@ -68,8 +69,17 @@ void CheckDrawing(Canvas& canvas, int32_t line, const std::string& question,
   undrawable(question, "問題文", true);
   undrawable(choices, "選択肢", false);
 
-  const size_t total = Utf8ToChars(question).size();
-  const size_t shown = DrawQuestionText(canvas, question);
+  const std::u32string text = Utf8ToChars(question);
+  const size_t total = text.size();
+  std::vector<size_t> wraps;
+  const size_t shown = DrawQuestionText(canvas, question, &wraps);
+  for (size_t at : wraps) {
+    if (const auto why = AwkwardWrap(text, at)) {
+      findings.push_back({line, false,
+                          *why + ": " + WrapPlace(text, at) +
+                              "。言い回しを変えるか、改行したい所に「`」を入れてください。"});
+    }
+  }
   if (shown < total) {
     findings.push_back({line, false,
                         "問題文が 2 行に収まらず、" + std::to_string(shown + 1) +
