@@ -9,13 +9,19 @@
 
 namespace fs = std::filesystem;
 
+std::optional<std::string> UserQuestionFolder(const char* xdgDataHome, const char* home) {
+  if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) {
+    return (fs::path(xdgDataHome) / "yontaku").lexically_normal().string();
+  }
+  if (home && *home) return (fs::path(home) / ".local/share/yontaku").lexically_normal().string();
+  return std::nullopt;
+}
+
 std::vector<std::string> QuestionFilePlaces(const std::string& appPath, const char* xdgDataHome,
                                             const char* home, const std::string& binToData) {
   std::vector<std::string> places{appPath + "quizdata.dat"};
-  if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) {
-    places.push_back((fs::path(xdgDataHome) / "yontaku" / "quizdata.dat").lexically_normal());
-  } else if (home && *home) {
-    places.push_back((fs::path(home) / ".local/share/yontaku/quizdata.dat").lexically_normal());
+  if (const auto folder = UserQuestionFolder(xdgDataHome, home)) {
+    places.push_back((fs::path(*folder) / "quizdata.dat").lexically_normal());
   }
   places.push_back((fs::path(appPath) / binToData / "yontaku" / "quizdata.dat").lexically_normal());
   return places;

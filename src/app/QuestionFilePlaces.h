@@ -1,8 +1,13 @@
 // Where the game looks for its questions when no file is named on the command line.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+// The user's own folder of questions: $XDG_DATA_HOME/yontaku, or ~/.local/share/yontaku when
+// XDG_DATA_HOME is empty or relative; nothing without HOME either.
+std::optional<std::string> UserQuestionFolder(const char* xdgDataHome, const char* home);
 
 // In order: quizdata.dat beside the executable; the user's own file in
 // $XDG_DATA_HOME/yontaku/ (default ~/.local/share/yontaku/); the installed file in

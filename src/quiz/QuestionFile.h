@@ -14,14 +14,14 @@ class Platform;
 
 // A fault found in a question file. A fatal one stops the game at start-up.
 struct QuizProblem {
-  int32_t line = 0;
+  int64_t line = 0;
   std::string message;
   bool fatal = true;
 };
 
 // One record as it stands in the file, before its texts are descrambled.
 struct RawRecord {
-  int32_t line = 0;           // where the record starts
+  int64_t line = 0;           // where the record starts
   int16_t category = 0;
   bool categoryIsNumber = true;
   std::string categoryItem;   // as written, for messages
@@ -38,7 +38,7 @@ class QuizFileReader {
   // Reads the category and the scrambled text of one record. Faults are appended to problems;
   // false when the record could not be read whole (the file ended inside it).
   bool ReadRecord(RawRecord& record, std::vector<QuizProblem>& problems);
-  int32_t Line() const { return line_; }
+  int64_t Line() const { return line_; }
 
  private:
   enum class ItemEnd { Comma, LineEnd, EndOfFile, Junk };
@@ -48,7 +48,7 @@ class QuizFileReader {
 
   std::string bytes_;
   size_t pos_ = 0;
-  int32_t line_ = 1;
+  int64_t line_ = 1;
 };
 
 // The largest number of records a file may hold, and of characters in a scrambled half.
@@ -72,7 +72,7 @@ std::string ScrambleQuizText(std::string_view text, uint16_t key = kQuizKey);
 
 // The same, also telling what is wrong with the half: a character that is no hex digit (fatal)
 // and codes that name no character (not fatal). `half` names the half in messages.
-std::string DecodeChecked(std::string_view text, uint16_t key, int32_t line, const char* half,
+std::string DecodeChecked(std::string_view text, uint16_t key, int64_t line, const char* half,
                           std::vector<QuizProblem>& problems);
 
 // Splits a record's text at its first "<>" and descrambles both halves.

@@ -82,7 +82,8 @@ TEST_F(OutputFileTest, AnOutputThatIsADirectoryIsRefused) {
 }
 
 TEST_F(OutputFileTest, AnInterruptedWriteLeavesNoTemporaryFile) {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+  // SIGKILL too: the new file has no name until it is complete.
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
     const std::string target = (dir / "quizdata.dat").string();
     std::ofstream(target) << "old";
     const pid_t child = fork();

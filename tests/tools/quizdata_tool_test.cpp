@@ -55,7 +55,7 @@ TEST_F(ToolTest, AnotherKeyRoundTripsAndTheGamesKeyCannotReadIt) {
   ASSERT_EQ(Tool("encode " + src + " -o " + dat + " --key 0x1234").status, 0);
   EXPECT_EQ(Tool("decode " + dat + " --key 4660").out, ReadAll(src));
   EXPECT_NE(Tool("decode " + dat).out, ReadAll(src));
-  EXPECT_EQ(Tool("encode " + src + " -o " + dat + " --key 0x10000").status, 1);
+  EXPECT_EQ(Tool("encode " + src + " -o " + dat + " --key 0x10000").status, 2);  // a usage error
 }
 
 TEST_F(ToolTest, EncodeReportsEveryProblemWithLineAndColumnAndWritesNothing) {

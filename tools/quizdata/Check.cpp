@@ -16,7 +16,7 @@
 namespace {
 
 struct Finding {
-  int32_t line;
+  int64_t line;
   bool error;
   std::string message;
 };
@@ -52,7 +52,7 @@ std::vector<std::string> SplitChoices(const std::string& choices) {
   return pieces;
 }
 
-void CheckDrawing(Canvas& canvas, int32_t line, const std::string& question,
+void CheckDrawing(Canvas& canvas, int64_t line, const std::string& question,
                   const std::string& choices, std::vector<Finding>& findings) {
   Font& font = canvas.FontOf(16);
   const auto undrawable = [&](const std::string& text, const char* what, bool breakMarks) {
