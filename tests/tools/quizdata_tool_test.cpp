@@ -78,6 +78,45 @@ TEST_F(ToolTest, EncodeReportsEveryProblemWithLineAndColumnAndWritesNothing) {
   EXPECT_EQ(Tool("encode " + (dir / "missing.tsv").string() + " -o " + dat).status, 1);
 }
 
+// Tables as editors save them: a byte-order mark, tabs turned into spaces, characters that only
+// look like ones code page 932 holds, and too few questions for a match.
+TEST_F(ToolTest, EncodeReadsTablesAsEditorsWriteThemAndSaysWhatToChange) {
+  const std::string ten = [] {
+    std::string rows;
+    for (int i = 0; i < 10; ++i) rows += "1\t問" + std::to_string(i) + "\tA\tB\tC\tD\n";
+    return rows;
+  }();
+  struct Case {
+    const char* name;
+    std::string table;
+    int status;
+    const char* says;  // nullptr: nothing at all
+  };
+  const Case cases[] = {
+      {"bom", "\xEF\xBB\xBF" + ten, 0, nullptr},
+      {"spaces", "1 問 A B C D\n", 1, ":1:1: タブで区切った 6 項目（分類、問題文、正解、誤答1、誤答2、誤答3）が必要ですが、1 項目あります。項目の間が空白になっているようです。項目はタブで区切ってください。"},
+      {"wave-dash", "1\t問\t10〜20\tB\tC\tD\n", 1, ":1:7: 正解の「〜」(U+301C) はシフトJIS（CP932）で書けない文字です。代わりに「～」を使ってください。"},
+      {"minus", "1\t問\t−5\tB\tC\tD\n", 1, "代わりに「－」を使ってください。"},
+      {"emoji", "1\t問\t😀\tB\tC\tD\n", 1, "(U+1F600) はシフトJIS（CP932）で書けない文字です。\n"},
+      {"five", "1\t問\tA\tB\tC\tD\n1\t問2\tA\tB\tC\tD\n1\t問3\tA\tB\tC\tD\n1\t問4\tA\tB\tC\tD\n1\t問5\tA\tB\tC\tD\n",
+       0, "five.tsv: 警告: 問題が 5 問しかありません。1 回の対戦には 10 問以上が必要です。"},
+  };
+  for (const Case& c : cases) {
+    const std::string src = Write(std::string(c.name) + ".tsv", c.table);
+    const std::string dat = (dir / (std::string(c.name) + ".dat")).string();
+    const ToolRun run = Tool("encode " + src + " -o " + dat);
+    EXPECT_EQ(run.status, c.status) << c.name << run.out;
+    if (c.says) {
+      EXPECT_THAT(run.out, HasSubstr(c.says)) << c.name;
+    } else {
+      EXPECT_EQ(run.out, "") << c.name;
+    }
+  }
+  // The mark changes nothing in what is written.
+  ASSERT_EQ(Tool("encode " + Write("plain.tsv", ten) + " -o " + (dir / "plain.dat").string()).status, 0);
+  EXPECT_EQ(ReadAll(dir / "bom.dat"), ReadAll(dir / "plain.dat"));
+}
+
 TEST_F(ToolTest, CheckListsEveryProblemOfAFile) {
   const auto record = [](int category, const std::string& q, const std::string& c) {
     return std::to_string(category) + "," + ScrambleQuizText(q) + "<>" + ScrambleQuizText(c) + "\r\n";

@@ -19,7 +19,7 @@ std::string ControlName(char32_t c) {
     default: {
       char buf[8];
       std::snprintf(buf, sizeof buf, "%04X", static_cast<unsigned>(c));
-      return std::string("制御文字 U+") + buf;
+      return std::string("制御文字 U+") + buf + " ";
     }
   }
 }
