@@ -74,7 +74,9 @@ TEST_P(FailureStatusTest, EndsWithItsStatusAndSaysWhy) {
   command = Replace(command, "DIR", dir.string());
   const ToolRun run = RunTool("sh -c", "'" + command + "'");
   EXPECT_EQ(run.status, c.status) << command << "\n" << run.out;
-  if (c.says) EXPECT_THAT(run.out, HasSubstr(c.says)) << command;
+  if (c.says) {
+    EXPECT_THAT(run.out, HasSubstr(c.says)) << command;
+  }
   if (c.after) c.after(dir);
 }
 

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "RunTool.h"
-#include "platform/Text.h"
+#include "text/Text.h"
 #include "quiz/QuestionFile.h"
 #include "tools/quizdata/AwkwardWrap.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/SafeText.h"
-#include "platform/Text.h"
+#include "text/SafeText.h"
+#include "text/Text.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "platform/SafeText.h"
-#include "platform/Text.h"
+#include "text/SafeText.h"
+#include "text/Text.h"
 #include "tools/quizdata/Report.h"
 #include "tools/quizdata/Table.h"
 

@@ -1,23 +1,18 @@
 // yontaku-quizdata: writes, reads back and checks the game's question files.
 #include <CLI/CLI.hpp>
 
-#include <sys/stat.h>
-
-#include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 
-#include "app/QuestionFilePlaces.h"
-
-#include "platform/GameError.h"
-#include "platform/SafeText.h"
 #include "quiz/QuestionFile.h"
+#include "system/FdOutput.h"
+#include "system/OutputFile.h"
+#include "system/UserDataFolder.h"
+#include "text/GameError.h"
+#include "text/SafeText.h"
 #include "tools/quizdata/Check.h"
 #include "tools/quizdata/Decode.h"
-#include "tools/quizdata/FdOutput.h"
-#include "tools/quizdata/OutputFile.h"
 #include "tools/quizdata/Report.h"
 #include "tools/quizdata/Table.h"
 
@@ -51,19 +46,15 @@ uint16_t ParseKey(const std::string& text) {
 }
 
 // The user's own folder of questions, where the examples lead authors, is made when it is the
-// output's folder and missing (new folders 0700, as for any XDG data folder).
+// output's folder and missing.
 void MakeUserFolderFor(const std::string& output) {
   namespace fs = std::filesystem;
-  const auto user = UserQuestionFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  const std::string user = UserDataFolder();
   std::error_code ec;
   const fs::path folder = fs::absolute(WriteTarget(output), ec).parent_path().lexically_normal();
-  if (!user || ec || folder != fs::path(*user) || fs::exists(folder, ec)) return;
-  fs::path made;
-  for (const fs::path& part : folder) {
-    made /= part;
-    if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return;  // the write then names the folder
-  }
-  std::cerr << kProgram << ": フォルダー " << Visible(folder.string()) << " を作りました。\n";
+  if (user.empty() || ec || folder != fs::path(user) || fs::exists(folder, ec)) return;
+  // When it cannot be made, the write names the missing folder.
+  if (MakeUserDataFolder()) std::cerr << kProgram << ": フォルダー " << Visible(user) << " を作りました。\n";
 }
 
 int Encode(const std::string& source, const std::string& output, uint16_t key) {
@@ -182,9 +173,7 @@ int Run(int argc, char** argv, std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A file size limit makes a write fail with EFBIG, reported like any other failure, instead
-  // of ending the process without a word.
-  std::signal(SIGXFSZ, SIG_IGN);
+  TakeFileSizeLimitAsWriteError();
   FdOutput stdoutBuffer(1);
   std::ostream out(&stdoutBuffer);
   int status = 1;

@@ -22,3 +22,7 @@ std::string WriteTarget(const std::string& path);
 
 // True when both paths name one existing file (the same device and inode), however written.
 bool SameFile(const std::string& a, const std::string& b);
+
+// From now on a file size limit (RLIMIT_FSIZE) makes a write fail with "File too large", which
+// is reported like any other failure, instead of ending the process without a word.
+void TakeFileSizeLimitAsWriteError();

@@ -1,4 +1,4 @@
-#include "tools/quizdata/FdOutput.h"
+#include "system/FdOutput.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "tools/quizdata/OutputFile.h"
+#include "system/OutputFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,9 +13,9 @@
 #include <iterator>
 #include <random>
 
-#include "platform/GameError.h"
-#include "platform/InputFile.h"
-#include "platform/SafeText.h"
+#include "system/posix/FileKind.h"
+#include "text/GameError.h"
+#include "text/SafeText.h"
 
 namespace {
 
@@ -266,3 +266,5 @@ void ReplaceFile(const std::string& path, const std::string& text,
   }
   if (error != 0) throw GameError(shown + ": 書き込めません（" + Reason(error) + "）。元のファイルはそのままです。");
 }
+
+void TakeFileSizeLimitAsWriteError() { signal(SIGXFSZ, SIG_IGN); }
