@@ -111,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"NoCommand", "TOOL", 2, "yontaku-quizdata: 操作を指定してください"},
         FailureCase{"UnknownCommand", "TOOL frob", 2, "yontaku-quizdata: 「frob」という操作はありません"},
         FailureCase{"UnknownOption", "TOOL decode --frob DIR/q.dat", 2, "yontaku-quizdata: 「--frob」というオプションはありません"},
+        FailureCase{"AKeyBeforeTheCommand", "TOOL --key 5 check DIR/q.dat", 2, "--key は操作（encode、decode、check）の後に"},
+        FailureCase{"AnOutputForDecode", "TOOL decode DIR/q.dat -o x", 2, "-o は encode だけのオプションです"},
         FailureCase{"AFileNamedLikeAnOption", "TOOL check -file.dat", 2, "./-file.dat と書くか、-- の後に"},
         FailureCase{"AFileAfterTwoDashes", "TOOL check -- -file.dat", 1, "-file.dat を開けません"},
         FailureCase{"TwoFiles", "TOOL check a b", 2, "yontaku-quizdata: 余分な引数「b」があります"},

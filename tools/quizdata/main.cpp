@@ -81,11 +81,19 @@ int Encode(const std::string& source, const std::string& output, uint16_t key) {
 }
 
 // The command-line words that were not taken, as a usage error that names them.
-UsageError Leftovers(const std::vector<std::string>& extras, bool haveCommand) {
+UsageError Leftovers(const std::vector<std::string>& extras, const CLI::App* chosen) {
   const std::string& first = extras.front();
+  const bool haveCommand = chosen != nullptr;
   if (!haveCommand && !first.empty() && first[0] != '-') {
     return {"「" + Excerpt(first) + "」という操作はありません。encode、decode、check のどれかを指定してください。"};
   }
+  // An option of the commands, given before the command or to another command.
+  const std::string name = first.substr(0, first.find('='));
+  if (name == "-o" || name == "--output") {
+    if (!haveCommand || chosen->get_name() == "encode") return {name + " は encode の後に書いてください。"};
+    return {name + " は encode だけのオプションです。"};
+  }
+  if (name == "--key") return {"--key は操作（encode、decode、check）の後に書いてください。"};
   if (first.size() > 1 && first[0] == '-' && !haveCommand) {
     return {"「" + Excerpt(first) + "」というオプションはありません。"};
   }
@@ -155,7 +163,7 @@ int Run(int argc, char** argv, std::ostream& out) {
   std::vector<std::string> extras = app.remaining(true);
   // CLI11 keeps the "--" that ends the options among the words it did not take.
   std::erase(extras, "--");
-  if (!extras.empty()) throw Leftovers(extras, chosen != nullptr);
+  if (!extras.empty()) throw Leftovers(extras, chosen);
   if (!chosen) throw UsageError{"操作を指定してください: encode、decode、check のどれか。"};
   const uint16_t key = ParseKey(keyText);
   if (chosen == encode) {
