@@ -120,6 +120,13 @@ UsageError Translated(const CLI::ParseError& e) {
 
 int Run(int argc, char** argv, std::ostream& out) {
   CLI::App app{"４択クイズの問題ファイル quizdata.dat を作る、読み戻す、確かめる", kProgram};
+  // The help in the program's own language; subcommands take these over when they are made.
+  const auto formatter = app.get_formatter();
+  formatter->label("Usage", "使い方");
+  formatter->label("OPTIONS", "オプション");
+  formatter->label("SUBCOMMAND", "操作");
+  formatter->label("Positionals", "引数");
+  app.option_defaults()->group("オプション");
   app.set_help_flag("-h,--help", "この説明を表示して終わる");
   app.set_version_flag("--version", std::string(kProgram) + " " + YONTAKU_VERSION, "版を表示して終わる");
   app.footer(kStatuses);
@@ -132,14 +139,15 @@ int Run(int argc, char** argv, std::ostream& out) {
   std::string source, output, file;
 
   auto* encode = app.add_subcommand("encode", "問題表 (UTF-8, タブ区切り) から問題ファイルを作る");
-  encode->add_option("SRC", source, "問題表: 分類, 問題文, 正解, 誤答1, 誤答2, 誤答3");
-  auto* outputOption = encode->add_option("-o,--output", output, "書き出す問題ファイル（必須）");
+  encode->add_option("SRC", source, "問題表: 分類, 問題文, 正解, 誤答1, 誤答2, 誤答3")->type_name("");
+  auto* outputOption = encode->add_option("-o,--output", output, "書き出す問題ファイル（必須）")->type_name("FILE");
   auto* decode = app.add_subcommand("decode", "問題ファイルを問題表にして標準出力に書く");
-  decode->add_option("FILE", file, "問題ファイル");
+  decode->add_option("FILE", file, "問題ファイル")->type_name("");
   auto* check = app.add_subcommand("check", "問題ファイルをゲームと同じように読んで問題点を挙げる");
-  check->add_option("FILE", file, "問題ファイル");
+  check->add_option("FILE", file, "問題ファイル")->type_name("");
   for (auto* sub : {encode, decode, check}) {
-    sub->add_option("--key", keyText, "スクランブルの鍵 (16 ビット)")->capture_default_str();
+    sub->add_option("--key", keyText, "スクランブルの鍵 (16 ビット)")->type_name("K")->capture_default_str();
+    sub->group("操作");
     sub->set_help_flag("-h,--help", "この説明を表示して終わる");
     sub->footer(kStatuses);
     sub->allow_extras();
