@@ -6,11 +6,12 @@
 
 class Platform;
 
-// Busy-waits until the tick counter has moved on by at least `milliseconds`, pumping window
-// events after every tick reading. Zero or a negative count returns at once.
+// Waits until the tick counter has moved on by at least `milliseconds`, pumping window events
+// after every tick reading; the pump idles for an event meanwhile (never beyond the time left),
+// so the wait does not keep a core busy. Zero or a negative count returns at once.
 void Wait(Platform& io, int32_t milliseconds);
 
 // The directory of the running executable, ending in exactly one "/".
 std::string AppPath();
-// The same rule applied to a directory the platform reported.
+// The same rule applied to a folder the system reported (ExecutableFolder).
 std::string WithTrailingSeparator(const std::string& dir);

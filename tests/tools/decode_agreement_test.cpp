@@ -9,7 +9,9 @@
 
 #include "RunTool.h"
 #include "ScriptedPlatform.h"
+#include "TempFolder.h"
 #include "quiz/QuestionFile.h"
+#include "quiz/QuizText.h"
 #include "state/GameState.h"
 
 namespace {
@@ -53,12 +55,8 @@ Questions Load(const fs::path& file) {
 
 class DecodeAgreementTest : public ::testing::TestWithParam<AgreementCase> {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("yontaku-agree-" + std::to_string(getpid()) + "-" + GetParam().name);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  TempFolder temp;
+  fs::path dir = temp.path();
 };
 
 // The case's record stands on line 2 of the file, after an ordinary one; the last record's

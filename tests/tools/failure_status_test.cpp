@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "RunTool.h"
+#include "TempFolder.h"
 
 namespace {
 
@@ -54,17 +55,9 @@ std::vector<std::string> Listing(const fs::path& dir) {
 
 class FailureStatusTest : public ::testing::TestWithParam<FailureCase> {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("yontaku-status-" + std::to_string(getpid()) + "-" + GetParam().name);
-    fs::create_directories(dir);
-    std::ofstream(dir / "q.tsv") << Questions(10);
-  }
-  void TearDown() override {
-    std::error_code ec;
-    fs::permissions(dir / "ro", fs::perms::owner_all, ec);
-    fs::remove_all(dir);
-  }
-  fs::path dir;
+  void SetUp() override { temp.Write("q.tsv", Questions(10)); }
+  TempFolder temp;
+  fs::path dir = temp.path();
 };
 
 TEST_P(FailureStatusTest, EndsWithItsStatusAndSaysWhy) {
@@ -114,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"AKeyBeforeTheCommand", "TOOL --key 5 check DIR/q.dat", 2, "--key は操作（encode、decode、check）の後に"},
         FailureCase{"AnOutputForDecode", "TOOL decode DIR/q.dat -o x", 2, "-o は encode だけのオプションです"},
         FailureCase{"AFileNamedLikeAnOption", "TOOL check -file.dat", 2, "./-file.dat と書くか、-- の後に"},
-        FailureCase{"AFileAfterTwoDashes", "TOOL check -- -file.dat", 1, "-file.dat を開けません"},
+        FailureCase{"AFileAfterTwoDashes", "TOOL check -- -file.dat", 1, "問題ファイル -file.dat がありません"},
         FailureCase{"TwoFiles", "TOOL check a b", 2, "yontaku-quizdata: 余分な引数「b」があります"},
         FailureCase{"NoFile", "TOOL decode", 2, "decode には問題ファイルを指定してください"},
         FailureCase{"NoOutput", "TOOL encode SRC", 2, "encode には -o で書き出す問題ファイルを指定してください"},

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "quiz/Choices.h"
 #include "text/SafeText.h"
 #include "text/Text.h"
 #include "tools/quizdata/Report.h"
@@ -41,10 +42,10 @@ std::optional<std::string> TableTrouble(const RawRecord& record, const DecodedRe
   }
   if (auto why = ControlIn(decoded.question, "問題文")) return why;
   if (auto why = ControlIn(decoded.choices, "選択肢")) return why;
-  const auto slashes = std::count(decoded.choices.begin(), decoded.choices.end(), '/');
-  if (slashes < 3) {
-    return "選択肢に区切りの「/」が " + std::to_string(slashes) +
-           " 個しかなく（3 個必要）、問題表の 6 項目に分けられません。";
+  const size_t pieces = SplitChoices(decoded.choices).size();
+  if (pieces < kChoiceCount) {
+    return "選択肢に区切りの「/」が " + std::to_string(pieces - 1) + " 個しかなく（" +
+           std::to_string(kChoiceCount - 1) + " 個必要）、問題表の 6 項目に分けられません。";
   }
   // Whatever else encode would refuse or read differently: the line is read back as encode reads it.
   const std::string line = TableLine(record.category, decoded.question, decoded.choices);
@@ -60,33 +61,30 @@ std::optional<std::string> TableTrouble(const RawRecord& record, const DecodedRe
 }
 
 int DecodeQuizFile(const std::string& path, uint16_t key, std::ostream& table, std::ostream& out) {
-  const std::string bytes = ReadWholeFile(path);
+  const std::string bytes = ReadQuestionFile(path);
   const std::string shown = Visible(path);
   Report report(out, shown);
   std::vector<QuizProblem> problems;
-  RawRecord record;
-  DecodedRecord decoded;
+  QuizRecord record;
   // The first pass finds every problem; the table is written in a second pass only when there
   // is none, so that no table is ever cut short or missing a question.
   for (const bool writing : {false, true}) {
-    QuizFileReader reader(bytes);
-    while (!reader.AtEnd()) {
-      problems.clear();
-      const bool read = reader.ReadRecord(record, problems);
-      const bool whole = read && DecodeRecord(record, key, decoded, problems);
+    QuizRecords records(bytes, key);
+    while (records.Next(record, problems)) {
       if (writing) {
-        table << TableLine(record.category, decoded.question, decoded.choices) << '\n';
+        table << TableLine(record.raw.category, record.text.question, record.text.choices) << '\n';
         continue;
       }
-      if (whole) {
-        if (auto why = TableTrouble(record, decoded)) problems.push_back({record.line, *why, true});
+      // A table of more questions than a file may hold would not encode either.
+      if (record.number == kMaxRecords + 1) problems.push_back(TooManyRecords(record.raw.line));
+      if (record.decoded) {
+        if (auto why = TableTrouble(record.raw, record.text)) problems.push_back({record.raw.line, *why, true});
       }
       for (const auto& p : problems) {
         report.Add(p.line, p.fatal, [&] {
           return shown + ":" + std::to_string(p.line) + ": " + (p.fatal ? "エラー: " : "警告: ") + p.message;
         });
       }
-      if (!read) break;
     }
     if (report.errors() > 0) break;
   }

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "quiz/QuestionFile.h"
+#include "quiz/QuizFileReader.h"
 
 // Why a record cannot stand as one table line that encode reads back as the same question (a
 // line break, a tab or another control character in a text, fewer than three "/", a category

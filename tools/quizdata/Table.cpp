@@ -2,9 +2,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <span>
 #include <string_view>
 
+#include "quiz/Choices.h"
+#include "quiz/QuizFileReader.h"
+#include "quiz/QuizText.h"
 #include "system/Cp932.h"
+#include "system/InputFile.h"
 #include "text/SafeText.h"
 #include "text/Text.h"
 
@@ -152,9 +157,7 @@ std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, co
       return "問題文が長すぎます（" + std::to_string(kMaxChars) + " 文字まで）。";
     });
   }
-  std::string choices;
-  choices.append(fields[2]).append("/").append(fields[3]).append("/");
-  choices.append(fields[4]).append("/").append(fields[5]);
+  std::string choices = JoinChoices(std::span(fields).subspan(2));
   if (CharCount(choices) > kMaxChars) {
     problem(1, [&] { return "選択肢が長すぎます（合わせて " + std::to_string(kMaxChars) + " 文字まで）。"; });
   }
@@ -163,7 +166,9 @@ std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, co
 }
 
 std::vector<TableRow> ReadTable(const std::string& path, Report& report) {
-  const std::string bytes = ReadWholeFile(path, "問題表");
+  // A table is never longer than the question file it makes (a character takes at most four
+  // bytes of UTF-8 and four hex digits in the file), so the file's bound serves for it too.
+  const std::string bytes = ReadInputFile(path, kMaxQuizFileBytes, "問題表");
   const std::string shownPath = Visible(path);
   // A byte-order mark, as Windows editors write it, is not part of the first line.
   size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
@@ -191,7 +196,7 @@ std::vector<TableRow> ReadTable(const std::string& path, Report& report) {
     if (!row) continue;
     rows.push_back(std::move(*row));
     if (rows.size() == static_cast<size_t>(kMaxRecords) + 1) {
-      problem(1, [&] { return "問題が多すぎます（" + std::to_string(kMaxRecords) + " 問まで）。"; });
+      problem(1, [&] { return TooManyRecords(lineNo).message; });
     }
   }
   return rows;
@@ -212,12 +217,6 @@ std::string EncodeRows(const std::vector<TableRow>& rows, uint16_t key) {
 
 std::string TableLine(int16_t category, const std::string& question, const std::string& choices) {
   std::string line = std::to_string(category) + "\t" + question;
-  size_t start = 0;
-  for (int piece = 0; piece < 3; ++piece) {
-    const size_t slash = choices.find('/', start);
-    if (slash == std::string::npos) break;
-    line += "\t" + choices.substr(start, slash - start);
-    start = slash + 1;
-  }
-  return line + "\t" + choices.substr(start);
+  for (const std::string& piece : SplitChoices(choices)) line += "\t" + piece;
+  return line;
 }

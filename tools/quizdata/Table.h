@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-#include "quiz/QuestionFile.h"
 #include "tools/quizdata/Report.h"
 
 // category, question, correct answer, three wrong answers

@@ -5,7 +5,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "quiz/QuestionFile.h"
+#include "YontakuVersion.h"
+#include "quiz/QuizKey.h"
 #include "system/FdOutput.h"
 #include "system/OutputFile.h"
 #include "system/UserDataFolder.h"

@@ -29,10 +29,7 @@ void ScriptedPlatform::Refresh() {
 void ScriptedPlatform::PumpEvents() {
   ++pumps;
   nowUs_ += pumpStepUs;
-  if (NowMs() >= closeAt) {
-    int16_t cancel = 0;
-    Form_QueryUnload(*this, cancel, 0);
-  }
+  if (NowMs() >= closeAt && Form_QueryUnload(kUnloadFromOutside)) EndProcess();
   if (onPump) onPump();
 }
 
