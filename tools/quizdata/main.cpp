@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "YontakuVersion.h"
+#include "match/PlayMatch.h"
 #include "quiz/QuizKey.h"
 #include "system/FdOutput.h"
 #include "system/OutputFile.h"
@@ -74,9 +75,9 @@ int Encode(const std::string& source, const std::string& output, uint16_t key) {
   }
   MakeUserFolderFor(output);
   ReplaceFile(output, EncodeRows(rows, key));
-  if (rows.size() < 10) {
-    std::cerr << Visible(source) << ": 警告: 問題が " << rows.size()
-              << " 問しかありません。1 回の対戦には 10 問以上が必要です。\n";
+  if (rows.size() < kQuestionsPerMatch) {
+    std::cerr << Visible(source) << ": 警告: 問題が " << rows.size() << " 問しかありません。1 回の対戦には "
+              << kQuestionsPerMatch << " 問以上が必要です。\n";
   }
   return 0;
 }
