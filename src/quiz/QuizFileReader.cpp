@@ -16,8 +16,8 @@ std::string_view Trimmed(std::string_view s) {
 }
 
 // Line ends inside a quoted item: CR LF, a lone LF and a lone CR each count once.
-int32_t LineEnds(std::string_view text) {
-  int32_t count = 0;
+int64_t LineEnds(std::string_view text) {
+  int64_t count = 0;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++count;
   }
@@ -57,7 +57,7 @@ bool QuizFileReader::ReadItem(std::string& item, ItemEnd& end, std::vector<QuizP
   item.clear();
   while (pos_ < bytes_.size() && IsBlank(bytes_[pos_])) ++pos_;
   if (pos_ < bytes_.size() && bytes_[pos_] == '"') {
-    const int32_t startLine = line_;
+    const int64_t startLine = line_;
     const size_t close = bytes_.find('"', pos_ + 1);
     if (close == std::string::npos) {
       problems.push_back({startLine, "引用符「\"」が閉じられないままファイルが終わっています。"});
@@ -166,7 +166,7 @@ bool QuizRecords::Next(QuizRecord& record, std::vector<QuizProblem>& problems) {
   return true;
 }
 
-QuizProblem TooManyRecords(int32_t line) {
+QuizProblem TooManyRecords(int64_t line) {
   return {line, "問題が多すぎます（" + std::to_string(kMaxRecords) + " 問まで）。"};
 }
 

@@ -10,7 +10,7 @@
 
 // One record as it stands in the file, before its texts are descrambled.
 struct RawRecord {
-  int32_t line = 0;           // where the record starts
+  int64_t line = 0;           // where the record starts
   int16_t category = 0;
   bool categoryIsNumber = true;
   std::string categoryItem;   // as written, for messages
@@ -27,7 +27,7 @@ class QuizFileReader {
   // Reads the category and the scrambled text of one record. Faults are appended to problems;
   // false when the record could not be read whole (the file ended inside it).
   bool ReadRecord(RawRecord& record, std::vector<QuizProblem>& problems);
-  int32_t Line() const { return line_; }
+  int64_t Line() const { return line_; }
 
  private:
   enum class ItemEnd { Comma, LineEnd, EndOfFile, Junk };
@@ -37,7 +37,7 @@ class QuizFileReader {
 
   std::string bytes_;
   size_t pos_ = 0;
-  int32_t line_ = 1;
+  int64_t line_ = 1;
 };
 
 // The largest number of records a file may hold, and of characters in a scrambled half.
@@ -84,7 +84,7 @@ class QuizRecords {
 };
 
 // The fault of a record beyond the kMaxRecords-th, which starts at `line`.
-QuizProblem TooManyRecords(int32_t line);
+QuizProblem TooManyRecords(int64_t line);
 
 // Reads a whole question file, a regular file of at most kMaxQuizFileBytes. Throws InputFileError
 // (a GameError) naming the path.

@@ -9,7 +9,7 @@
 
 // A fatal one stops the game at start-up; the others only show in the tool's check.
 struct QuizProblem {
-  int32_t line = 0;
+  int64_t line = 0;
   std::string message;
   bool fatal = true;
 };

@@ -17,7 +17,7 @@ int HexValue(char c) {
 
 }  // namespace
 
-std::string DecodeChecked(std::string_view text, uint16_t key, int32_t line, const char* half,
+std::string DecodeChecked(std::string_view text, uint16_t key, int64_t line, const char* half,
                           std::vector<QuizProblem>& problems) {
   std::string result;
   result.reserve(text.size());

@@ -17,7 +17,7 @@ std::string DecodeQuizText(std::string_view text, uint16_t key = kQuizKey);
 
 // The same, also telling what is wrong with the half: a character that is no hex digit (fatal)
 // and codes that name no character (not fatal). `half` names the half in messages.
-std::string DecodeChecked(std::string_view text, uint16_t key, int32_t line, const char* half,
+std::string DecodeChecked(std::string_view text, uint16_t key, int64_t line, const char* half,
                           std::vector<QuizProblem>& problems);
 
 // The reverse, for writing files: each character's code XOR the key as four upper-case hex

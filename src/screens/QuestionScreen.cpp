@@ -7,7 +7,7 @@
 #include "state/GameState.h"
 #include "text/Text.h"
 
-size_t DrawQuestionText(Canvas& w, std::string_view questionText) {
+size_t DrawQuestionText(Canvas& w, std::string_view questionText, std::vector<size_t>* wraps) {
   PicMsg& msg = w.Msg();
   const std::u32string text = Utf8ToChars(questionText);
   w.SetPenX(8);
@@ -23,6 +23,7 @@ size_t DrawQuestionText(Canvas& w, std::string_view questionText) {
     if (right > 631 || c == kBreakMark) {
       w.LineBreak();
       if (w.PenY() > 71) return k;  // the box holds two lines; the rest is cut without a mark
+      if (wraps && c != kBreakMark) wraps->push_back(k);
       msg.Clear();
       y = std::round(w.PenY());
       x = 8;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct GameState;
 class Canvas;
@@ -27,5 +28,7 @@ void DrawQuestion(GameState& g, Platform& io, const std::string& questionText,
                   const std::array<std::string, 4>& choices);
 
 // Draws the question text from (8, 32), wrapped at x 631 and cut after two lines. Returns the
-// number of characters of the text that were reached (all of them when nothing was cut).
-size_t DrawQuestionText(Canvas& w, std::string_view questionText);
+// number of characters of the text that were reached (all of them when nothing was cut). When
+// `wraps` is given, it receives the index of the first character of each line that the width
+// broke (not a break mark) and that is still shown.
+size_t DrawQuestionText(Canvas& w, std::string_view questionText, std::vector<size_t>* wraps = nullptr);

@@ -69,7 +69,7 @@ TEST_F(ReaderTest, RecordsAreCountedByItemsNotLines) {
   Load("1\r\n" + kRecord + "\r\n2," + kRecord + ",4," + kRecord + "\r\n");
   ASSERT_EQ(g.quizLast, 2);
   EXPECT_EQ(g.quizCategory, (std::vector<int16_t>{1, 2, 4}));
-  EXPECT_EQ(g.quizLine, (std::vector<int32_t>{1, 3, 3}));
+  EXPECT_EQ(g.quizLine, (std::vector<int64_t>{1, 3, 3}));
 }
 
 TEST_F(ReaderTest, OnlyTheFirstSeparatorSplitsAndEitherHalfMayBeEmpty) {
@@ -86,7 +86,7 @@ TEST_F(ReaderTest, OnlyTheFirstSeparatorSplitsAndEitherHalfMayBeEmpty) {
 TEST_F(ReaderTest, EmptyLinesAndTrailingBlanksArePassedOver) {
   Load("\r\n1," + kRecord + "\r\n\r\n   \r\n2," + kRecord + "\r\n\r\n  ");
   ASSERT_EQ(g.quizLast, 1);
-  EXPECT_EQ(g.quizLine, (std::vector<int32_t>{2, 5}));
+  EXPECT_EQ(g.quizLine, (std::vector<int64_t>{2, 5}));
 }
 
 TEST_F(ReaderTest, EveryLineEndCountsOnceInsideQuotesToo) {
@@ -94,7 +94,7 @@ TEST_F(ReaderTest, EveryLineEndCountsOnceInsideQuotesToo) {
     g = GameState{};
     // The quoted category spans two lines; the record after it starts on line 3.
     Load("\"1" + end + "\"," + kRecord + end + "2," + kRecord + end);
-    EXPECT_EQ(g.quizLine, (std::vector<int32_t>{1, 3})) << Visible(end);
+    EXPECT_EQ(g.quizLine, (std::vector<int64_t>{1, 3})) << Visible(end);
     EXPECT_THAT(LoadError("\"1" + end + end + "\"," + kRecord + end + "2," + kQ + end),
                 HasSubstr(path + ":4: ")) << Visible(end);
   }

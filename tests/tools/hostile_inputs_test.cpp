@@ -111,7 +111,7 @@ TEST_P(HostileInputTest, EncodeReportsAndWritesNothing) {
     EXPECT_FALSE(fs::exists(out));
   }
   for (const auto& entry : fs::directory_iterator(dir)) {
-    EXPECT_NE(entry.path().filename().string().rfind(".out.dat.", 0), 0u) << "temporary file left";
+    EXPECT_NE(entry.path().filename().string()[0], '.') << "temporary file left";
   }
 }
 

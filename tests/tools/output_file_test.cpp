@@ -76,11 +76,14 @@ TEST_F(OutputFileTest, AnOutputThatIsADirectoryIsRefused) {
 }
 
 TEST_F(OutputFileTest, AnInterruptedWriteLeavesNoTemporaryFile) {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+  // SIGKILL too: the new file has no name until it is complete.
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
     const std::string target = (dir / "quizdata.dat").string();
     std::ofstream(target) << "old";
+    const fs::path said = dir.string() + ".said";  // beside the folder, to keep it as it was
     const pid_t child = fork();
     if (child == 0) {
+      if (!std::freopen(said.c_str(), "w", stderr)) _exit(2);
       ReplaceFile(target, "new contents", [sig] { raise(sig); });
       _exit(0);
     }
@@ -90,6 +93,10 @@ TEST_F(OutputFileTest, AnInterruptedWriteLeavesNoTemporaryFile) {
     EXPECT_EQ(WTERMSIG(status), sig);
     EXPECT_EQ(Names(), (std::vector<std::string>{"q.tsv", "quizdata.dat"})) << sig;
     EXPECT_EQ(ReadAll(target), "old");
+    if (sig != SIGKILL) {
+      EXPECT_EQ(ReadAll(said), "yontaku-quizdata: 書き出しを中断しました。" + target + " は変わっていません。\n") << sig;
+    }
+    fs::remove(said);
   }
 }
 

@@ -12,12 +12,13 @@
 #include "text/GameError.h"
 #include "text/SafeText.h"
 #include "text/Text.h"
+#include "tools/quizdata/AwkwardWrap.h"
 #include "tools/quizdata/Report.h"
 
 namespace {
 
 struct Finding {
-  int32_t line;
+  int64_t line;
   bool error;
   std::string message;
 };
@@ -36,7 +37,7 @@ std::unique_ptr<Canvas> MeasuringCanvas(std::string& why) {
   }
 }
 
-void CheckDrawing(Canvas& canvas, int32_t line, const std::string& question, const std::string& choices,
+void CheckDrawing(Canvas& canvas, int64_t line, const std::string& question, const std::string& choices,
                   const std::vector<std::string>& pieces, std::vector<Finding>& findings) {
   Font& font = canvas.FontOf(16);
   const auto undrawable = [&](const std::string& text, const char* what, bool breakMarks) {
@@ -53,8 +54,17 @@ void CheckDrawing(Canvas& canvas, int32_t line, const std::string& question, con
   undrawable(question, "問題文", true);
   undrawable(choices, "選択肢", false);
 
-  const size_t total = Utf8ToChars(question).size();
-  const size_t shown = DrawQuestionText(canvas, question);
+  const std::u32string text = Utf8ToChars(question);
+  const size_t total = text.size();
+  std::vector<size_t> wraps;
+  const size_t shown = DrawQuestionText(canvas, question, &wraps);
+  for (size_t at : wraps) {
+    if (const auto why = AwkwardWrap(text, at)) {
+      findings.push_back({line, false,
+                          *why + ": " + WrapPlace(text, at) +
+                              "。言い回しを変えるか、改行したい所に「`」を入れてください。"});
+    }
+  }
   if (shown < total) {
     findings.push_back({line, false,
                         "問題文が 2 行に収まらず、" + std::to_string(shown + 1) +
@@ -95,7 +105,7 @@ int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
     flush();
     for (const auto& p : problems) findings.push_back({p.line, p.fatal, p.message});
     if (!record.complete) continue;  // the file ended inside this record
-    const int32_t line = record.raw.line;
+    const int64_t line = record.raw.line;
     const int16_t category = record.raw.category;
     if (++count == kMaxRecords + 1) {
       const QuizProblem tooMany = TooManyRecords(line);

@@ -1,5 +1,8 @@
 #include "system/UserDataFolder.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -16,3 +19,14 @@ std::string XdgDataFolder(const char* xdgDataHome, const char* home) {
 }
 
 std::string UserDataFolder() { return XdgDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
+
+bool MakeUserDataFolder() {
+  const std::string folder = UserDataFolder();
+  if (folder.empty()) return false;
+  fs::path made;
+  for (const fs::path& part : fs::path(folder)) {
+    made /= part;
+    if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return true;
+}
