@@ -1,8 +1,10 @@
-// What /proc tells of a running process: its processor time and its peak resident memory.
+// What /proc tells of a running process: its processor time, how often it woke up, and its peak
+// resident memory.
 #pragma once
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -29,4 +31,18 @@ inline long PeakKilobytes(pid_t pid) {
     if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
   }
   return -1;
+}
+
+// Voluntary context switches of all the process's threads so far: each is a sleep in the
+// system (a wait for an event, a timer, a reply) that later ended in a wake-up.
+inline long VoluntarySwitches(pid_t pid) {
+  long total = 0;
+  std::error_code ec;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ec)) {
+    std::ifstream in(task.path() / "status");
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0) total += std::stol(line.substr(24));
+    }
+  }
+  return total;
 }

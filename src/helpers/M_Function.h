@@ -6,8 +6,9 @@
 
 class Platform;
 
-// Busy-waits until the tick counter has moved on by at least `milliseconds`, pumping window
-// events after every tick reading. Zero or a negative count returns at once.
+// Waits until the tick counter has moved on by at least `milliseconds`, pumping window events
+// after every tick reading; each pump sleeps until an event or the end of the wait. Zero or a
+// negative count returns at once.
 void Wait(Platform& io, int32_t milliseconds);
 
 // The directory of the running executable, ending in exactly one "/".

@@ -1,6 +1,8 @@
 #include "platform/SdlPlatform.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/FontLookup.h"
 #include "platform/GameError.h"
@@ -8,10 +10,6 @@
 #include "platform/WindowClose.h"
 
 namespace {
-
-// When no event is waiting, the pump waits this long for one, so that the game's polling waits
-// do not spin a core; a key press ends the wait at once.
-constexpr int kIdleWaitMs = 5;
 
 SDL_Scancode ScancodeOf(int32_t key) {
   switch (key) {
@@ -81,18 +79,40 @@ void SdlPlatform::Present() {
   SDL_UpdateWindowSurface(window_);
 }
 
-void SdlPlatform::PumpEvents() { PumpEventsWithin(kIdleWaitMs); }
+void SdlPlatform::PumpEvents() { PumpEventsWithin(0); }
 
 void SdlPlatform::PumpEventsWithin(int32_t maxIdleMs) {
   // The window repaints itself from the surface when something was drawn since the last time.
   if (canvas_->TakeChanged()) Present();
+  // Events that came while the key-release wait slept are handled first, in their order.
+  const bool held = !held_.empty();
+  for (const SDL_Event& e : std::exchange(held_, {})) Handle(e);
   SDL_Event event;
   bool any = SDL_PollEvent(&event) != 0;
-  const int idle = maxIdleMs < kIdleWaitMs ? maxIdleMs : kIdleWaitMs;
-  if (!any && idle > 0) any = SDL_WaitEventTimeout(&event, idle) != 0;
+  // SDL's wait with a time-out sleeps in the system (poll on the X connection, a message wait on
+  // Windows) until an event comes or the time is up.
+  if (!any && !held && maxIdleMs != 0) {
+    any = SDL_WaitEventTimeout(&event, maxIdleMs < 0 ? -1 : maxIdleMs) != 0;
+  }
   while (any) {
     Handle(event);
     any = SDL_PollEvent(&event) != 0;
+  }
+}
+
+void SdlPlatform::SleepUntilKeyUp(int32_t maxMs) {
+  const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(maxMs > 0 ? maxMs : 0);
+  SDL_Event event;
+  for (uint64_t now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(end - now)) == 0) return;
+    if (event.type == SDL_KEYUP) return;
+    // The pump ignores keys, text and the mouse (the event watch has already noted key-downs);
+    // the rest waits for it. One of each kind is enough: a close is a close, a repaint a repaint.
+    if (event.type != SDL_QUIT && event.type != SDL_WINDOWEVENT) continue;
+    const bool kept = std::any_of(held_.begin(), held_.end(), [&](const SDL_Event& e) {
+      return e.type == event.type && (e.type != SDL_WINDOWEVENT || e.window.event == event.window.event);
+    });
+    if (!kept) held_.push_back(event);
   }
 }
 
@@ -128,7 +148,5 @@ int16_t SdlPlatform::GetAsyncKeyState(int32_t key) {
 }
 
 uint32_t SdlPlatform::GetTickCount() { return static_cast<uint32_t>(SDL_GetTicks64()); }
-
-void SdlPlatform::Sleep(uint32_t milliseconds) { SDL_Delay(milliseconds); }
 
 void SdlPlatform::EndProcess() { std::_Exit(0); }
