@@ -61,30 +61,30 @@ std::string SdlPlatform::Caption() const { return SDL_GetWindowTitle(window_); }
 
 void SdlPlatform::Show() { SDL_ShowWindow(window_); }
 
-void SdlPlatform::Refresh() {
-  canvas_->TakeChanged();
-  Present();
-}
+void SdlPlatform::Refresh() { Present(canvas_->TakeChanged()); }
 
-void SdlPlatform::Present() {
+// Copies an area of the surface to the window; the rest of the window already shows the rest.
+void SdlPlatform::Present(const Canvas::Area& area) {
+  if (area.Empty()) return;
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
+  SDL_Rect from{area.x, area.y, area.w, area.h};
+  // Only the presentation is enlarged (SDL scales blits nearest-neighbour); everything is drawn
+  // and measured at 640 x 320.
+  SDL_Rect to{area.x * scale_, area.y * scale_, area.w * scale_, area.h * scale_};
   if (scale_ == 1) {
-    SDL_BlitSurface(SurfaceOf(*canvas_), nullptr, screen, nullptr);
+    SDL_BlitSurface(SurfaceOf(*canvas_), &from, screen, &to);
   } else {
-    // Only the presentation is enlarged (SDL scales blits nearest-neighbour); everything is
-    // drawn and measured at 640 x 320.
-    SDL_Rect whole{0, 0, Canvas::kWidth * scale_, Canvas::kHeight * scale_};
-    SDL_BlitScaled(SurfaceOf(*canvas_), nullptr, screen, &whole);
+    SDL_BlitScaled(SurfaceOf(*canvas_), &from, screen, &to);
   }
-  SDL_UpdateWindowSurface(window_);
+  SDL_UpdateWindowSurfaceRects(window_, &to, 1);
 }
 
 void SdlPlatform::PumpEvents() { PumpEventsWithin(0); }
 
 void SdlPlatform::PumpEventsWithin(int32_t maxIdleMs) {
   // The window repaints itself from the surface when something was drawn since the last time.
-  if (canvas_->TakeChanged()) Present();
+  Present(canvas_->TakeChanged());
   // Events that came while the key-release wait slept are handled first, in their order.
   const bool held = !held_.empty();
   for (const SDL_Event& e : std::exchange(held_, {})) Handle(e);
@@ -126,7 +126,7 @@ void SdlPlatform::Handle(const SDL_Event& event) {
     Form_QueryUnload(*this, cancel, 0);  // 0: the request came from outside the program
   } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                                event.window.event == SDL_WINDOWEVENT_SHOWN)) {
-    Present();
+    Present({0, 0, Canvas::kWidth, Canvas::kHeight});
   }
 }
 

@@ -33,7 +33,7 @@ class SdlPlatform final : public Platform {
  private:
   static int Watch(void* self, SDL_Event* event);
   void Handle(const SDL_Event& event);
-  void Present();
+  void Present(const Canvas::Area& area);
 
   int scale_ = 1;
   SDL_Window* window_ = nullptr;
