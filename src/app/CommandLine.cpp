@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/Main.h"
+#include "system/InputFile.h"
 #include "text/SafeText.h"
 
 namespace {
@@ -69,17 +70,13 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
 
   if (!file.empty()) {
     std::error_code ec;
-    const fs::path path = fs::absolute(file, ec).lexically_normal();
-    const auto status = fs::status(path, ec);
-    if (!fs::exists(status)) {
-      err << "yontaku: 問題ファイル " << Visible(path.string()) << " がありません。\n";
+    const std::string path = fs::absolute(file, ec).lexically_normal().string();
+    const InputPlace place = LookAtInputPlace(path);
+    if (place.kind != InputPlace::Kind::File) {
+      err << "yontaku: " << NoInputFile("問題ファイル", path, place).what() << "\n";
       return Stop(1);
     }
-    if (fs::is_directory(status)) {
-      err << "yontaku: " << Visible(path.string()) << " はフォルダーです。問題ファイルを指定してください。\n";
-      return Stop(1);
-    }
-    result.options.file = path.string();
+    result.options.file = path;
   }
   return result;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "helpers/M_Function.h"
+#include "system/InputFile.h"
 #include "system/UserDataFolder.h"
 #include "text/GameError.h"
 #include "text/SafeText.h"
@@ -24,10 +25,9 @@ std::vector<std::string> QuestionFilePlaces() {
 std::string FindQuestionFile(const std::vector<std::string>& places) {
   std::string tried;
   for (const auto& place : places) {
-    std::error_code ec;
-    const auto status = fs::status(place, ec);
-    if (fs::exists(status) && !fs::is_directory(status)) return place;
-    tried += "\n  " + Visible(place);
+    const InputPlace found = LookAtInputPlace(place);
+    if (found.kind == InputPlace::Kind::File) return place;
+    tried += "\n  " + Visible(place) + " " + found.Why();
   }
   throw GameError(
       "問題ファイル quizdata.dat が見つかりません。次の場所を順に探しました:" + tried +

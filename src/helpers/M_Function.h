@@ -7,11 +7,11 @@
 class Platform;
 
 // Waits until the tick counter has moved on by at least `milliseconds`, pumping window events
-// after every tick reading; each pump sleeps until an event or the end of the wait. Zero or a
-// negative count returns at once.
+// after every tick reading; each pump sleeps until an event or the end of the wait, so the wait
+// does not keep a core busy. Zero or a negative count returns at once.
 void Wait(Platform& io, int32_t milliseconds);
 
 // The directory of the running executable, ending in exactly one "/".
 std::string AppPath();
-// The same rule applied to a directory the platform reported.
+// The same rule applied to a folder the system reported (ExecutableFolder).
 std::string WithTrailingSeparator(const std::string& dir);

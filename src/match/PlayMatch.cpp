@@ -10,10 +10,10 @@
 #include "match/Timing.h"
 #include "platform/Platform.h"
 #include "screens/AnswerPanel.h"
+#include "screens/QuestionScreen.h"
 #include "state/GameState.h"
 
 namespace {
-constexpr int kQuestionsPerMatch = 10;
 constexpr int32_t kAnswerWindowMs = 10000;
 // The key-release wait wakes on a key coming up; this slow look is only a safety net.
 constexpr int32_t kReleaseLookMs = 100;
@@ -60,7 +60,7 @@ void PollPlayerAnswer(GameState& g, Platform& io) {
     g.gainedPoints[PLAYER] = PointsAt(Elapsed(g, io));
     Canvas& w = io.Window();
     w.SetTextStyle(16, Colour::Yellow);
-    w.PrintAt(12, static_cast<int16_t>(108 + 24 * g.playerAnswer), "★");
+    w.PrintAt(12, ChoiceY(g.playerAnswer), "★");
     w.SetTextColour(Colour::White);
     DrawAnswerPanel(g, io, true);
     return;  // the time bar of this cycle refreshes the window

@@ -122,8 +122,7 @@ void SdlPlatform::Handle(const SDL_Event& event) {
       event.type == SDL_QUIT ||
       (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
   if (closeRequest) {
-    int16_t cancel = 0;
-    Form_QueryUnload(*this, cancel, 0);  // 0: the request came from outside the program
+    if (Form_QueryUnload(kUnloadFromOutside)) EndProcess();
   } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                                event.window.event == SDL_WINDOWEVENT_SHOWN)) {
     Present({0, 0, Canvas::kWidth, Canvas::kHeight});

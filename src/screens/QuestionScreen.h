@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,16 @@ class Platform;
 
 // The break mark: forces a line break in a question and is never drawn.
 constexpr char32_t kBreakMark = U'`';
+
+// Choice i (0 to 3) is drawn whole on one line, "[i+1] " and its text, from x kChoiceX; the
+// choices box around them ends at x kChoicesBoxRight.
+constexpr int kChoiceX = 40;
+constexpr int kChoicesBoxRight = 447;
+inline int16_t ChoiceY(int i) { return static_cast<int16_t>(108 + 24 * i); }
+std::string ChoiceLine(int i, std::string_view choice);
+
+// Whether a choice, drawn in the canvas's current text style, ends inside the choices box.
+bool ChoiceFits(Canvas& w, std::string_view choice);
 
 void DrawQuestion(GameState& g, Platform& io, const std::string& questionText,
                   const std::array<std::string, 4>& choices);

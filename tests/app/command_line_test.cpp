@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "TempFolder.h"
+#include "YontakuVersion.h"
 #include "app/CommandLine.h"
 
 namespace {
@@ -33,12 +35,11 @@ Outcome Read(std::vector<std::string> args, const char* envScale = nullptr) {
 class CommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("yontaku-cl-" + std::to_string(getpid()));
     fs::create_directories(dir / "folder.dat");
     std::ofstream(dir / "mine.dat") << "";
   }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  TempFolder temp;
+  fs::path dir = temp.path();
 };
 
 TEST_F(CommandLineTest, TheScaleComesFromTheOptionElseTheEnvironmentElseIsOne) {
@@ -109,13 +110,19 @@ TEST_F(CommandLineTest, LinesThatStartNoGameSayWhyAndGiveTheirStatus) {
   ASSERT_TRUE(folder.line.exitNow);
   EXPECT_EQ(*folder.line.exitNow, 1);
   EXPECT_THAT(folder.err, HasSubstr("folder.dat はフォルダーです"));
+  // A name the system cannot follow says why, rather than that the file is missing.
+  fs::create_symlink(dir / "loop.dat", dir / "loop.dat");
+  const Outcome loop = Read({(dir / "loop.dat").string()});
+  ASSERT_TRUE(loop.line.exitNow);
+  EXPECT_EQ(*loop.line.exitNow, 1);
+  EXPECT_THAT(loop.err, HasSubstr("loop.dat を開けません（Too many levels of symbolic links）"));
 }
 
 TEST_F(CommandLineTest, HelpAndVersionPrintToStandardOutputAndEndWithZero) {
   const Outcome version = Read({"--version"});
   ASSERT_TRUE(version.line.exitNow);
   EXPECT_EQ(*version.line.exitNow, 0);
-  EXPECT_EQ(version.out, "yontaku 0.04\n");
+  EXPECT_EQ(version.out, "yontaku " YONTAKU_VERSION "\n");
   for (const char* help : {"--help", "-h"}) {
     const Outcome r = Read({help, "--scale", "9"});  // help wins over what else is wrong
     ASSERT_TRUE(r.line.exitNow) << help;

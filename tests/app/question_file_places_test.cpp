@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "app/QuestionFilePlaces.h"
 #include "text/GameError.h"
 
@@ -25,13 +26,8 @@ TEST(QuestionFilePlaces, BesideTheGameThenTheUsersDataThenTheInstalledShare) {
 
 class FindQuestionFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("yontaku-places-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Place(const std::string& name) { return (dir / name).string(); }
-  fs::path dir;
+  std::string Place(const std::string& name) { return temp.Place(name); }
+  TempFolder temp;
 };
 
 TEST_F(FindQuestionFileTest, TheFirstPlaceThatHoldsAFileWins) {
@@ -49,7 +45,7 @@ TEST_F(FindQuestionFileTest, WhenNoPlaceHoldsOneTheReportListsThemAll) {
     FAIL() << "no error";
   } catch (const GameError& e) {
     const std::string message = e.what();
-    for (const auto& p : places) EXPECT_THAT(message, HasSubstr("\n  " + p + "\n")) << p;
+    for (const auto& p : places) EXPECT_THAT(message, HasSubstr("\n  " + p + " がありません")) << p;
     EXPECT_THAT(message, HasSubstr("yontaku FILE"));
   }
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "MemFile.h"
-#include "quiz/QuestionFile.h"
+#include "quiz/QuizFileReader.h"
 #include "quiz/QuizKey.h"
 #include "text/GameError.h"
 #include "tools/quizdata/Report.h"
@@ -46,21 +46,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const std::string encoded = EncodeRows(rows, kQuizKey);  // must not throw once accepted
   const std::vector<std::string> expected = Lines(data, size);
-  QuizFileReader reader(encoded);
+  QuizRecords records(encoded, kQuizKey);
   std::vector<QuizProblem> problems;
-  RawRecord record;
-  DecodedRecord decoded;
+  QuizRecord record;
   size_t n = 0;
-  while (!reader.AtEnd()) {
-    if (!reader.ReadRecord(record, problems) || !DecodeRecord(record, kQuizKey, decoded, problems)) {
-      std::abort();
-    }
+  while (records.Next(record, problems)) {
+    if (!record.decoded || !problems.empty()) std::abort();
     if (n >= expected.size() ||
-        TableLine(record.category, decoded.question, decoded.choices) != expected[n]) {
+        TableLine(record.raw.category, record.text.question, record.text.choices) != expected[n]) {
       std::abort();
     }
     ++n;
   }
-  if (n != expected.size() || !problems.empty()) std::abort();
+  if (n != expected.size()) std::abort();
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "platform/SdlPlatform.h"
+#include "YontakuVersion.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ TEST_F(SdlPlatformTest, AnswerKeysAreTheTopRowDigits) {
 
 TEST_F(SdlPlatformTest, TheWindowIsHiddenUntilShownAndKeepsItsCaption) {
   SdlPlatform io;
-  io.SetCaption("４択クイズプログラム Ver0.04 by Morvane");
-  EXPECT_EQ(io.Caption(), "４択クイズプログラム Ver0.04 by Morvane");
+  io.SetCaption("４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane");
+  EXPECT_EQ(io.Caption(), "４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane");
   SDL_Window* window = io.Handle();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN);

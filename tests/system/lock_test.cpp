@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "TempFolder.h"
 #include "system/SingleInstance.h"
 
 namespace {
@@ -16,15 +17,9 @@ namespace fs = std::filesystem;
 
 class LockTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("yontaku-lock-" + std::to_string(getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-    path = (dir / "yontaku.lock").string();
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
-  std::string path;
+  TempFolder temp;
+  fs::path dir = temp.path();
+  std::string path = temp.Place("yontaku.lock");
   std::string why;
 };
 

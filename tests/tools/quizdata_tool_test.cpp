@@ -9,7 +9,8 @@
 #include <sstream>
 
 #include "RunTool.h"
-#include "quiz/QuestionFile.h"
+#include "TempFolder.h"
+#include "quiz/QuizText.h"
 
 namespace {
 
@@ -20,17 +21,9 @@ ToolRun Tool(const std::string& args) { return RunTool(TOOL_PATH, args); }
 
 class ToolTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("yontaku-tool-" + std::to_string(getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Write(const std::string& name, const std::string& text) {
-    std::ofstream(dir / name, std::ios::binary) << text;
-    return (dir / name).string();
-  }
-  fs::path dir;
+  std::string Write(const std::string& name, const std::string& text) { return temp.Write(name, text); }
+  TempFolder temp;
+  fs::path dir = temp.path();
 };
 
 TEST_F(ToolTest, TheBundledSetRoundTripsExactly) {

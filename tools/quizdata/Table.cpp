@@ -1,9 +1,14 @@
 #include "tools/quizdata/Table.h"
 
 #include <cstdio>
+#include <span>
 #include <string_view>
 
+#include "quiz/Choices.h"
+#include "quiz/QuizFileReader.h"
+#include "quiz/QuizText.h"
 #include "system/Cp932.h"
+#include "system/InputFile.h"
 #include "text/SafeText.h"
 #include "text/Text.h"
 
@@ -57,7 +62,9 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 }  // namespace
 
 std::vector<TableRow> ReadTable(const std::string& path, Report& report) {
-  const std::string bytes = ReadWholeFile(path, "問題表");
+  // A table is never longer than the question file it makes (a character takes at most four
+  // bytes of UTF-8 and four hex digits in the file), so the file's bound serves for it too.
+  const std::string bytes = ReadInputFile(path, kMaxQuizFileBytes, "問題表");
   const std::string shownPath = Visible(path);
   // Blank lines after the last question are passed over: editors leave them.
   size_t contentEnd = bytes.size();
@@ -131,16 +138,14 @@ std::vector<TableRow> ReadTable(const std::string& path, Report& report) {
         return "問題文が長すぎます（" + std::to_string(kMaxChars) + " 文字まで）。";
       });
     }
-    std::string choices;
-    choices.append(fields[2]).append("/").append(fields[3]).append("/");
-    choices.append(fields[4]).append("/").append(fields[5]);
+    std::string choices = JoinChoices(std::span(fields).subspan(2));
     if (CharCount(choices) > kMaxChars) {
       problem(1, [&] { return "選択肢が長すぎます（合わせて " + std::to_string(kMaxChars) + " 文字まで）。"; });
     }
     if (!ok) continue;
     rows.push_back({lineNo, static_cast<int16_t>(category[0] - '0'), std::string(fields[1]), std::move(choices)});
     if (rows.size() == static_cast<size_t>(kMaxRecords) + 1) {
-      problem(1, [&] { return "問題が多すぎます（" + std::to_string(kMaxRecords) + " 問まで）。"; });
+      problem(1, [&] { return TooManyRecords(lineNo).message; });
     }
   }
   return rows;
@@ -161,12 +166,6 @@ std::string EncodeRows(const std::vector<TableRow>& rows, uint16_t key) {
 
 std::string TableLine(int16_t category, const std::string& question, const std::string& choices) {
   std::string line = std::to_string(category) + "\t" + question;
-  size_t start = 0;
-  for (int piece = 0; piece < 3; ++piece) {
-    const size_t slash = choices.find('/', start);
-    if (slash == std::string::npos) break;
-    line += "\t" + choices.substr(start, slash - start);
-    start = slash + 1;
-  }
-  return line + "\t" + choices.substr(start);
+  for (const std::string& piece : SplitChoices(choices)) line += "\t" + piece;
+  return line;
 }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "quiz/QuestionFile.h"
 #include "tools/quizdata/Report.h"
 
 // category, question, correct answer, three wrong answers

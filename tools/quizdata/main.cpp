@@ -3,7 +3,8 @@
 
 #include <iostream>
 
-#include "quiz/QuestionFile.h"
+#include "quiz/QuizFileReader.h"
+#include "quiz/QuizKey.h"
 #include "system/OutputFile.h"
 #include "text/GameError.h"
 #include "text/SafeText.h"
@@ -46,23 +47,20 @@ int Encode(const std::string& source, const std::string& output, uint16_t key) {
 }
 
 int Decode(const std::string& file, uint16_t key) {
-  QuizFileReader reader(ReadWholeFile(file));
+  QuizRecords records(ReadQuestionFile(file), key);
   const std::string shown = Visible(file);
   Report report(std::cerr, shown);
   std::vector<QuizProblem> problems;
-  RawRecord record;
-  DecodedRecord decoded;
-  while (!reader.AtEnd()) {
-    problems.clear();
-    const bool read = reader.ReadRecord(record, problems);
-    const bool whole = read && DecodeRecord(record, key, decoded, problems);
+  QuizRecord record;
+  while (records.Next(record, problems)) {
     for (const auto& p : problems) {
       report.Add(p.line, p.fatal, [&] {
         return shown + ":" + std::to_string(p.line) + ": " + (p.fatal ? "エラー: " : "警告: ") + p.message;
       });
     }
-    if (!read) break;
-    if (whole) std::cout << TableLine(record.category, decoded.question, decoded.choices) << "\n";
+    if (record.decoded) {
+      std::cout << TableLine(record.raw.category, record.text.question, record.text.choices) << "\n";
+    }
   }
   report.Finish();
   return report.errors() == 0 ? 0 : 1;

@@ -34,10 +34,7 @@ void ScriptedPlatform::PumpEvents() {
   nowUs_ += pumpStepUs;
   lastPumpUs_ = nowUs_;
   keysAtPump_ = KeysNow();
-  if (NowMs() >= closeAt) {
-    int16_t cancel = 0;
-    Form_QueryUnload(*this, cancel, 0);
-  }
+  if (NowMs() >= closeAt && Form_QueryUnload(kUnloadFromOutside)) EndProcess();
   if (onPump) onPump();
 }
 
