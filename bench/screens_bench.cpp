@@ -65,7 +65,12 @@ void PressSpace(Display* d) {
 std::optional<Figures> Play(XServer& x, const std::string& game, duration<double> span) {
   Display* d = x.display();
   const fs::path dir = fs::temp_directory_path() / ("yontaku-bench-" + std::to_string(getpid()));
-  fs::create_directories(dir);
+  // Each start has a runtime folder of its own for its lock, made here: a folder that is missing
+  // sends the game to the shared fallback lock, which another game may hold.
+  for (const char* sub : {"play", "error"}) {
+    fs::create_directories(dir / sub);
+    fs::permissions(dir / sub, fs::perms::owner_all);
+  }
   struct RemoveDir {
     fs::path dir;
     ~RemoveDir() { fs::remove_all(dir); }
