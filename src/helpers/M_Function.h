@@ -7,8 +7,8 @@
 class Platform;
 
 // Waits until the tick counter has moved on by at least `milliseconds`, pumping window events
-// after every tick reading; the pump idles for an event meanwhile (never beyond the time left),
-// so the wait does not keep a core busy. Zero or a negative count returns at once.
+// after every tick reading; each pump sleeps until an event or the end of the wait, so the wait
+// does not keep a core busy. Zero or a negative count returns at once.
 void Wait(Platform& io, int32_t milliseconds);
 
 // The directory of the running executable, ending in exactly one "/"; empty when the system

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -24,7 +25,7 @@ class SdlPlatform final : public Platform {
   void PumpEventsWithin(int32_t maxIdleMs) override;
   int16_t GetAsyncKeyState(int32_t key) override;
   uint32_t GetTickCount() override;
-  void Sleep(uint32_t milliseconds) override;
+  void SleepUntilKeyUp(int32_t maxMs) override;
   [[noreturn]] void EndProcess() override;
 
   SDL_Window* Handle() const { return window_; }
@@ -34,7 +35,7 @@ class SdlPlatform final : public Platform {
   // A close request from outside the program, for the window that is open now.
   static void CloseFromOutside();
   void Handle(const SDL_Event& event);
-  void Present();
+  void Present(const Canvas::Area& area);
   // Asked by a later start of the game: the window comes up in front of the others.
   void BringToFront();
   // Called from the lock's thread when a later start asks: ends a pump's wait for an event.
@@ -47,4 +48,6 @@ class SdlPlatform final : public Platform {
   std::unique_ptr<Canvas> canvas_;
   // A key-down seen since the previous query of that key.
   std::array<bool, SDL_NUM_SCANCODES> pressedSince_{};
+  // Window events that arrived while SleepUntilKeyUp slept, for the next pump.
+  std::vector<SDL_Event> held_;
 };

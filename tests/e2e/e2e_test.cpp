@@ -139,6 +139,34 @@ TEST_F(EndToEnd, AWholeMatchWithRealKeysAndBackToTheTitle) {
   EXPECT_EQ(game->WaitExit(5s), 0);
 }
 
+// Presses of one length all through a question: Space on the title, an answer key in the
+// answer window, Space on the judgement. The waits sleep between window events, and every one
+// of these presses still ends its wait or gives its answer.
+class PressLengths : public EndToEnd, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PressLengths, EndTheWaitsAndAnswer) {
+  const std::chrono::milliseconds hold(GetParam());
+  auto game = Start();
+  const Window w = OnTitle();
+  ASSERT_NE(w, 0u) << game->Stderr();
+  std::this_thread::sleep_for(1s);
+  Tap(d(), XK_space, hold);
+  ASSERT_TRUE(WaitForScreen(w, Question, 5s)) << "the title took no press of " << hold.count() << " ms";
+  std::this_thread::sleep_for(1s);
+  Tap(d(), XK_2, hold);
+  EXPECT_TRUE(WaitForScreen(w, [](const Picture& p) { return p.Count(12, 132, 34, 153, kYellow) > 20; }, 2s))
+      << "no answer from a press of " << hold.count() << " ms";
+  ASSERT_TRUE(WaitForScreen(w, Judged, 15s));
+  std::this_thread::sleep_for(1s);
+  Tap(d(), XK_space, hold);
+  EXPECT_TRUE(WaitForScreen(w, [](const Picture& p) { return Question(p) && !Judged(p); }, 5s))
+      << "the judgement took no press of " << hold.count() << " ms";
+  RequestClose(d(), w);
+  EXPECT_EQ(game->WaitExit(5s), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Milliseconds, PressLengths, ::testing::Values(20, 50, 150));
+
 TEST_F(EndToEnd, ACloseRequestDuringAQuestionEndsTheGame) {
   auto game = Start();
   const Window w = OnTitle();

@@ -1,6 +1,7 @@
 // The SDL window layer on SDL's dummy video driver: the key query's memory of presses.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/SdlPlatform.h"
@@ -40,6 +41,34 @@ TEST_F(SdlPlatformTest, AnswerKeysAreTheTopRowDigits) {
   SDL_PushEvent(&top);
   EXPECT_NE(io.GetAsyncKeyState(KEY_1 + 1), 0);
   EXPECT_EQ(io.GetAsyncKeyState(65), 0);  // keys the game does not use read as up
+}
+
+// The key-release wait handles no window events: a close request that comes while it sleeps is
+// kept, and the first pump after it ends the program.
+TEST_F(SdlPlatformTest, TheKeyReleaseSleepKeepsACloseRequestForTheNextPump) {
+  EXPECT_EXIT(
+      {
+        SdlPlatform io;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        io.SleepUntilKeyUp(30);
+        std::fputs("kept\n", stderr);
+        io.PumpEvents();
+        std::_Exit(3);
+      },
+      ::testing::ExitedWithCode(0), "kept");
+}
+
+TEST_F(SdlPlatformTest, TheKeyReleaseSleepEndsWhenAKeyComesUp) {
+  SdlPlatform io;
+  SDL_Event up = KeyDown(SDL_SCANCODE_2);
+  up.type = SDL_KEYUP;
+  up.key.state = SDL_RELEASED;
+  SDL_PushEvent(&up);
+  const uint64_t start = SDL_GetTicks64();
+  io.SleepUntilKeyUp(10000);
+  EXPECT_LT(SDL_GetTicks64() - start, 5000u);
 }
 
 TEST_F(SdlPlatformTest, TheWindowIsHiddenUntilShownAndKeepsItsCaption) {
