@@ -13,9 +13,9 @@
 #include <string>
 
 #include "ScriptedPlatform.h"
-#include "platform/GameError.h"
 #include "quiz/QuestionFile.h"
 #include "state/GameState.h"
+#include "text/GameError.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/Main.h"
-#include "platform/SafeText.h"
+#include "text/SafeText.h"
 
 namespace {
 

@@ -1,29 +1,24 @@
 #include "app/QuestionFilePlaces.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "helpers/M_Function.h"
-#include "platform/GameError.h"
-#include "platform/SafeText.h"
+#include "system/UserDataFolder.h"
+#include "text/GameError.h"
+#include "text/SafeText.h"
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> QuestionFilePlaces(const std::string& appPath, const char* xdgDataHome,
-                                            const char* home, const std::string& binToData) {
+std::vector<std::string> QuestionFilePlaces(const std::string& appPath, const std::string& userFolder,
+                                            const std::string& binToData) {
   std::vector<std::string> places{appPath + "quizdata.dat"};
-  if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) {
-    places.push_back((fs::path(xdgDataHome) / "yontaku" / "quizdata.dat").lexically_normal());
-  } else if (home && *home) {
-    places.push_back((fs::path(home) / ".local/share/yontaku/quizdata.dat").lexically_normal());
-  }
+  if (!userFolder.empty()) places.push_back((fs::path(userFolder) / "quizdata.dat").string());
   places.push_back((fs::path(appPath) / binToData / "yontaku" / "quizdata.dat").lexically_normal());
   return places;
 }
 
 std::vector<std::string> QuestionFilePlaces() {
-  return QuestionFilePlaces(AppPath(), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"),
-                            YONTAKU_BIN_TO_DATA);
+  return QuestionFilePlaces(AppPath(), UserDataFolder(), YONTAKU_BIN_TO_DATA);
 }
 
 std::string FindQuestionFile(const std::vector<std::string>& places) {

@@ -4,14 +4,12 @@
 #include <string>
 #include <vector>
 
-// In order: quizdata.dat beside the executable; the user's own file in
-// $XDG_DATA_HOME/yontaku/ (default ~/.local/share/yontaku/); the installed file in
-// <executable's folder>/<binToData>/yontaku/. An empty or relative XDG_DATA_HOME counts as unset, as
-// the XDG rules ask; without HOME either, the user's place is left out.
-std::vector<std::string> QuestionFilePlaces(const std::string& appPath, const char* xdgDataHome,
-                                            const char* home, const std::string& binToData);
+// In order: quizdata.dat beside the executable; the user's own file in userFolder (left out when
+// it is empty); the installed file in <executable's folder>/<binToData>/yontaku/.
+std::vector<std::string> QuestionFilePlaces(const std::string& appPath, const std::string& userFolder,
+                                            const std::string& binToData);
 
-// The same for this process: its executable, its environment and the installed layout.
+// The same for this process: its executable, its user and the installed layout.
 std::vector<std::string> QuestionFilePlaces();
 
 // The first place that holds a file (a folder does not count). When none does, throws

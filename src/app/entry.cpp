@@ -10,10 +10,10 @@
 #include "app/Main.h"
 #include "app/QuestionFilePlaces.h"
 #include "platform/ErrorBox.h"
-#include "platform/GameError.h"
 #include "platform/SdlPlatform.h"
-#include "platform/SingleInstance.h"
 #include "state/GameState.h"
+#include "system/SingleInstance.h"
+#include "text/GameError.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <climits>
-#include <filesystem>
 
 #include "platform/Platform.h"
+#include "system/ExecutableFolder.h"
 
 void Wait(Platform& io, int32_t milliseconds) {
   const uint32_t start = io.GetTickCount();
@@ -24,8 +24,7 @@ std::string WithTrailingSeparator(const std::string& dir) {
 }
 
 std::string AppPath() {
-  std::error_code ec;
-  const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return "./";
-  return WithTrailingSeparator(exe.parent_path().string());
+  const std::string folder = ExecutableFolder();
+  if (folder.empty()) return "./";
+  return WithTrailingSeparator(folder);
 }

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <utility>
 
-#include "platform/GameError.h"
 #include "platform/Platform.h"
-#include "platform/SafeText.h"
 #include "screens/QuestionScreen.h"
 #include "state/GameState.h"
+#include "text/GameError.h"
+#include "text/SafeText.h"
 
 namespace {
 

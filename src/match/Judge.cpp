@@ -1,11 +1,11 @@
 #include "match/Judge.h"
 
+#include "helpers/WaitForSpace.h"
 #include "match/Opponents.h"
 #include "platform/Platform.h"
-#include "platform/Text.h"
-#include "platform/WaitForSpace.h"
 #include "screens/AnswerPanel.h"
 #include "state/GameState.h"
+#include "text/Text.h"
 
 std::string CorrectAnswerersText(const GameState& g) {
   std::string text;

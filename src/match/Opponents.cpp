@@ -4,10 +4,10 @@
 
 #include "match/Deck.h"
 #include "match/Timing.h"
-#include "platform/GameError.h"
 #include "platform/Platform.h"
 #include "screens/AnswerPanel.h"
 #include "state/GameState.h"
+#include "text/GameError.h"
 
 void PlanOpponentAnswers(GameState& g, Platform& io) {
   const int row = g.questionOrder[static_cast<size_t>(g.questionNo)];

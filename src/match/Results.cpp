@@ -3,10 +3,10 @@
 #include <array>
 #include <utility>
 
+#include "helpers/WaitForSpace.h"
 #include "platform/Platform.h"
-#include "platform/Text.h"
-#include "platform/WaitForSpace.h"
 #include "state/GameState.h"
+#include "text/Text.h"
 
 namespace {
 

@@ -1,10 +1,13 @@
 #include "platform/Canvas.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
-#include "platform/GameError.h"
-#include "platform/Text.h"
+#include "platform/CanvasSurface.h"
+#include "text/GameError.h"
+#include "text/Text.h"
 
 namespace {
 
@@ -30,6 +33,13 @@ Canvas::Canvas(const FontFace& face) : face_(face), msg_(FontOf(16)) {
 }
 
 Canvas::~Canvas() { SDL_FreeSurface(surface_); }
+
+SDL_Surface* SurfaceOf(const Canvas& canvas) { return canvas.surface_; }
+
+std::span<const uint32_t> Canvas::Pixels() const {
+  // SDL pads rows to four bytes, so rows of 32-bit pixels lie end to end.
+  return {static_cast<const uint32_t*>(surface_->pixels), static_cast<size_t>(kWidth) * kHeight};
+}
 
 Font& Canvas::FontOf(int points) {
   auto& slot = fonts_[points];

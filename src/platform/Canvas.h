@@ -3,17 +3,18 @@
 // the very pixels that the window shows.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Colour.h"
 #include "platform/Font.h"
+
+struct SDL_Surface;
 
 // picMsg: a surface that is never shown; printing on it only moves its pen.
 class PicMsg {
@@ -42,7 +43,8 @@ class Canvas {
   Canvas(const Canvas&) = delete;
   Canvas& operator=(const Canvas&) = delete;
 
-  SDL_Surface* Surface() const { return surface_; }
+  // The picture: kWidth x kHeight pixels as 0xRRGGBB (the top byte unused), row after row.
+  std::span<const uint32_t> Pixels() const;
 
   void SetTextStyle(int points, Colour colour);
   void SetTextColour(Colour colour) { colour_ = colour; }
@@ -78,6 +80,8 @@ class Canvas {
  private:
   void DrawText(std::string_view text);
   void DrawChar(char32_t c);
+
+  friend SDL_Surface* SurfaceOf(const Canvas& canvas);
 
   const FontFace face_;
   std::map<int, std::unique_ptr<Font>> fonts_;

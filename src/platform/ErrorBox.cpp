@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Canvas.h"
-#include "platform/FontLookup.h"
-#include "platform/GameError.h"
+#include "platform/CanvasSurface.h"
 #include "platform/KeysDown.h"
-#include "platform/Text.h"
 #include "platform/VideoDriver.h"
+#include "system/FontLookup.h"
+#include "text/GameError.h"
+#include "text/Text.h"
 
 namespace {
 
@@ -101,7 +101,7 @@ void ShowErrorBox(const std::string& message) {
   while (open && SDL_WaitEvent(&e)) {
     open = !rule.Closes(e);
     if (SDL_Surface* screen = SDL_GetWindowSurface(window)) {
-      SDL_BlitSurface(canvas->Surface(), nullptr, screen, nullptr);
+      SDL_BlitSurface(SurfaceOf(*canvas), nullptr, screen, nullptr);
       SDL_UpdateWindowSurface(window);
     }
   }

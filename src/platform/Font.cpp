@@ -1,8 +1,11 @@
 #include "platform/Font.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include <algorithm>
 
-#include "platform/GameError.h"
+#include "text/GameError.h"
 
 namespace {
 constexpr unsigned kDpi = 96;

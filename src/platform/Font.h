@@ -1,14 +1,15 @@
 // One face at one size: glyph advances for measuring, and glyphs drawn with their coverage.
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/Colour.h"
-#include "platform/FontLookup.h"
+#include "system/FontLookup.h"
+
+struct SDL_Surface;
+struct _TTF_Font;
 
 class Font {
  public:
@@ -37,7 +38,7 @@ class Font {
   };
   Glyph& Lookup(char32_t c, bool needCoverage);
 
-  TTF_Font* font_ = nullptr;
+  _TTF_Font* font_ = nullptr;
   int lineSkip_ = 0;
   std::unordered_map<char32_t, Glyph> glyphs_;
   // Measuring is the hot path (the question wrap, the file check): a flat table for the Basic

@@ -2,10 +2,11 @@
 
 #include <cstdlib>
 
-#include "platform/FontLookup.h"
-#include "platform/GameError.h"
+#include "platform/CanvasSurface.h"
 #include "platform/VideoDriver.h"
 #include "platform/WindowClose.h"
+#include "system/FontLookup.h"
+#include "text/GameError.h"
 
 namespace {
 
@@ -71,12 +72,12 @@ void SdlPlatform::Present() {
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
   if (scale_ == 1) {
-    SDL_BlitSurface(canvas_->Surface(), nullptr, screen, nullptr);
+    SDL_BlitSurface(SurfaceOf(*canvas_), nullptr, screen, nullptr);
   } else {
     // Only the presentation is enlarged (SDL scales blits nearest-neighbour); everything is
     // drawn and measured at 640 x 320.
     SDL_Rect whole{0, 0, Canvas::kWidth * scale_, Canvas::kHeight * scale_};
-    SDL_BlitScaled(canvas_->Surface(), nullptr, screen, &whole);
+    SDL_BlitScaled(SurfaceOf(*canvas_), nullptr, screen, &whole);
   }
   SDL_UpdateWindowSurface(window_);
 }

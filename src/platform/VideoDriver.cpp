@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/GameError.h"
+#include "text/GameError.h"
 
 namespace {
 

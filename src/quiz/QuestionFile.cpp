@@ -4,13 +4,13 @@
 #include <charconv>
 #include <cstring>
 
-#include "platform/GameError.h"
-#include "platform/InputFile.h"
 #include "platform/Platform.h"
-#include "platform/SafeText.h"
-#include "platform/Text.h"
-#include "quiz/Cp932.h"
 #include "state/GameState.h"
+#include "system/Cp932.h"
+#include "system/InputFile.h"
+#include "text/GameError.h"
+#include "text/SafeText.h"
+#include "text/Text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "screens/AnswerPanel.h"
 
 #include "platform/Platform.h"
-#include "platform/Text.h"
 #include "state/GameState.h"
+#include "text/Text.h"
 
 std::string ShownAnswer(const GameState& g, int i) {
   return kBlankAnswer + ToWide(g.cpuAnswer[static_cast<size_t>(i)] + 1);

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "platform/Platform.h"
-#include "platform/Text.h"
 #include "screens/AnswerPanel.h"
 #include "state/GameState.h"
+#include "text/Text.h"
 
 size_t DrawQuestionText(Canvas& w, std::string_view questionText) {
   PicMsg& msg = w.Msg();

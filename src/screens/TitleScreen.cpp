@@ -1,8 +1,8 @@
 #include "screens/TitleScreen.h"
 
+#include "helpers/WaitForSpace.h"
 #include "platform/Platform.h"
-#include "platform/Text.h"
-#include "platform/WaitForSpace.h"
+#include "text/Text.h"
 
 void ShowTitle(Platform& io) {
   Canvas& w = io.Window();

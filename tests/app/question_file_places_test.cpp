@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "app/QuestionFilePlaces.h"
-#include "platform/GameError.h"
+#include "text/GameError.h"
 
 namespace {
 
@@ -15,16 +15,11 @@ using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
 TEST(QuestionFilePlaces, BesideTheGameThenTheUsersDataThenTheInstalledShare) {
-  EXPECT_THAT(QuestionFilePlaces("/opt/y/bin/", "/home/u/data", "/home/u", "../share"),
+  EXPECT_THAT(QuestionFilePlaces("/opt/y/bin/", "/home/u/data/yontaku", "../share"),
               ElementsAre("/opt/y/bin/quizdata.dat", "/home/u/data/yontaku/quizdata.dat",
                           "/opt/y/share/yontaku/quizdata.dat"));
-  // An unset, empty or relative XDG_DATA_HOME falls back to ~/.local/share.
-  for (const char* xdg : {static_cast<const char*>(nullptr), "", "relative/data"}) {
-    EXPECT_EQ(QuestionFilePlaces("/usr/games/", xdg, "/home/u", "../share")[1],
-              "/home/u/.local/share/yontaku/quizdata.dat");
-  }
-  // Without a home either, the user's place is left out.
-  EXPECT_THAT(QuestionFilePlaces("/usr/games/", nullptr, nullptr, "../share"),
+  // A user without a data folder has no place of their own.
+  EXPECT_THAT(QuestionFilePlaces("/usr/games/", "", "../share"),
               ElementsAre("/usr/games/quizdata.dat", "/usr/share/yontaku/quizdata.dat"));
 }
 

@@ -3,8 +3,8 @@
 #include <sstream>
 
 #include "MemFile.h"
-#include "platform/GameError.h"
 #include "quiz/QuizKey.h"
+#include "text/GameError.h"
 #include "tools/quizdata/Check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -9,9 +9,9 @@
 #include "match/Opponents.h"
 #include "match/PlayMatch.h"
 #include "match/Roster.h"
-#include "platform/GameError.h"
 #include "quiz/QuestionFile.h"
 #include "state/GameState.h"
+#include "text/GameError.h"
 
 namespace {
 

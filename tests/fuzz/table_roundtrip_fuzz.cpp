@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "MemFile.h"
-#include "platform/GameError.h"
 #include "quiz/QuestionFile.h"
 #include "quiz/QuizKey.h"
+#include "text/GameError.h"
 #include "tools/quizdata/Report.h"
 #include "tools/quizdata/Table.h"
 

@@ -7,8 +7,8 @@
 #include "ScriptedPlatform.h"
 #include "match/Deck.h"
 #include "match/Roster.h"
-#include "platform/GameError.h"
 #include "state/GameState.h"
+#include "text/GameError.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "MatchFixture.h"
 #include "Pixels.h"
 #include "match/PlayMatch.h"
-#include "platform/GameError.h"
+#include "text/GameError.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ TEST_F(AnswerWindowTest, TheLowerKeyWinsAndTheStarMarksIt) {
   PollPlayerAnswer(g, io);
   EXPECT_EQ(g.playerAnswer, 1);
   EXPECT_EQ(io.Log()[1], "PrintAt(12,132,\"★\") 16 yellow");
-  EXPECT_GT(CountColour(io.Window().Surface(), 12, 132, 36, 153, Colour::Yellow), 20);
+  EXPECT_GT(CountColour(io.Window(), 12, 132, 36, 153, Colour::Yellow), 20);
   EXPECT_EQ(io.Log().back(), "PrintAt(472,192,\"　　　　：\") 16 white");  // the panel, in white
   EXPECT_EQ(io.refreshes, 0);  // the time bar of the same cycle refreshes
 }
@@ -137,7 +137,7 @@ TEST_F(AnswerWindowTest, TheTimeBarShrinksAPixelEvery50Ms) {
                         Case{10100, 433, 436}}) {
     Open(c.elapsed);
     DrawTimerBar(g, io);
-    SDL_Surface* s = io.Window().Surface();
+    const Canvas& s = io.Window();
     EXPECT_EQ(CountColour(s, 0, 4, 639, 23, Colour::Cyan), (c.right - c.left + 1) * 20) << c.elapsed;
     EXPECT_TRUE(IsColour(s, c.left, 4, Colour::Cyan)) << c.elapsed;
     EXPECT_TRUE(IsColour(s, c.right, 23, Colour::Cyan)) << c.elapsed;

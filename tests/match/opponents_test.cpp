@@ -5,8 +5,8 @@
 #include "MatchFixture.h"
 #include "Pixels.h"
 #include "match/Opponents.h"
-#include "platform/GameError.h"
 #include "screens/AnswerPanel.h"
+#include "text/GameError.h"
 
 namespace {
 
@@ -142,7 +142,7 @@ TEST_F(OpponentsTest, ThePanelInBothForms) {
   EXPECT_THAT(io.Log(), ::testing::Contains("PrintAt(472,120,\"　　　　：４\") 16 white"));
   EXPECT_THAT(io.Log(), ::testing::Contains("PrintAt(472,144,\"　　　　：\") 16 white"));
   EXPECT_THAT(io.Log(), ::testing::Contains("PrintAt(472,168,\"　　　　：１\") 16 white"));
-  EXPECT_TRUE(IsColour(io.Window().Surface(), 631, 215, Colour::White));
+  EXPECT_TRUE(IsColour(io.Window(), 631, 215, Colour::White));
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "Pixels.h"
 #include "ScriptedPlatform.h"
-#include "platform/Text.h"
+#include "text/Text.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ class CanvasTest : public ::testing::Test {
  protected:
   ScriptedPlatform io;
   Canvas& w = io.Window();
-  SDL_Surface* s = w.Surface();
+  const Canvas& s = w;
 };
 
 TEST_F(CanvasTest, PrintAtLeavesThePenAtTheStartOfTheNextLine) {

@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "quiz/Cp932.h"
 #include "quiz/QuestionFile.h"
+#include "system/Cp932.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "ScriptedPlatform.h"
-#include "platform/GameError.h"
-#include "platform/SafeText.h"
 #include "quiz/QuestionFile.h"
 #include "state/GameState.h"
+#include "text/GameError.h"
+#include "text/SafeText.h"
 
 namespace {
 

@@ -129,7 +129,7 @@ TEST_F(QuestionScreenTest, BreakMarks) {
 TEST_F(QuestionScreenTest, PixelsOfTheScreen) {
   io.Window().FillBox(0, 0, 640, 320, Colour::Green);
   Draw("日本一高い山は？");
-  SDL_Surface* s = io.Window().Surface();
+  const Canvas& s = io.Window();
   EXPECT_TRUE(IsColour(s, 4, 28, Colour::White));
   EXPECT_TRUE(IsColour(s, 635, 77, Colour::White));
   EXPECT_TRUE(IsColour(s, 447, 207, Colour::White));

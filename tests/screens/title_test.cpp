@@ -33,7 +33,7 @@ TEST(TitleTest, PixelsShowEachColourAndTheLongestLineFits) {
   io.Window().FillBox(0, 0, 639, 319, Colour::Green);  // whatever was there before
   io.Press(KEY_SPACE, 10, 20);
   ShowTitle(io);
-  SDL_Surface* s = io.Window().Surface();
+  const Canvas& s = io.Window();
   EXPECT_GT(CountColour(s, 216, 24, 639, 45, Colour::Cyan), 50);
   EXPECT_GT(CountColour(s, 240, 64, 639, 85, Colour::Green), 50);
   EXPECT_GT(CountColour(s, 16, 96, 639, 262, Colour::White), 500);
@@ -48,9 +48,9 @@ TEST(TitleTest, TwoCallsDrawTheSamePicture) {
   io.Press(KEY_SPACE, 10, 20);
   io.Press(KEY_SPACE, 40, 50);
   ShowTitle(io);
-  const std::string first = Snapshot(io.Window().Surface());
+  const std::string first = Snapshot(io.Window());
   ShowTitle(io);
-  EXPECT_EQ(Snapshot(io.Window().Surface()), first);
+  EXPECT_EQ(Snapshot(io.Window()), first);
   EXPECT_GE(io.NowMs(), 40u);
 }
 

@@ -15,9 +15,9 @@
 
 #include "RunTool.h"
 #include "ScriptedPlatform.h"
-#include "platform/GameError.h"
 #include "quiz/QuestionFile.h"
 #include "state/GameState.h"
+#include "text/GameError.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <sstream>
 
 #include "RunTool.h"
-#include "tools/quizdata/OutputFile.h"
+#include "system/OutputFile.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 //   yontaku-pictures QUIZDATA OUTDIR
 // It plays a match on the off-screen platform and saves the title, a question with the
 // player's star and the opponents' answers, a judgement and the results.
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <iostream>
@@ -11,9 +12,9 @@
 #include "app/Main.h"
 #include "match/PlayMatch.h"
 #include "match/Roster.h"
-#include "platform/GameError.h"
 #include "quiz/QuestionFile.h"
 #include "screens/TitleScreen.h"
+#include "text/GameError.h"
 
 namespace {
 
@@ -28,7 +29,14 @@ int main(int argc, char** argv) {
   }
   const std::string out = argv[2];
   const auto save = [&](ScriptedPlatform& io, const std::string& name) {
-    IMG_SavePNG(io.Window().Surface(), (out + "/" + name).c_str());
+    const auto pixels = io.Window().Pixels();
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(pixels.data()), Canvas::kWidth, Canvas::kHeight, 32, Canvas::kWidth * 4,
+        SDL_PIXELFORMAT_RGB888);
+    if (!picture || IMG_SavePNG(picture, (out + "/" + name).c_str()) != 0) {
+      std::cerr << name << ": " << SDL_GetError() << "\n";
+    }
+    SDL_FreeSurface(picture);
   };
   try {
     GameState g;

@@ -5,11 +5,11 @@
 #include <set>
 
 #include "platform/Canvas.h"
-#include "platform/GameError.h"
-#include "platform/SafeText.h"
-#include "platform/Text.h"
 #include "quiz/QuestionFile.h"
 #include "screens/QuestionScreen.h"
+#include "text/GameError.h"
+#include "text/SafeText.h"
+#include "text/Text.h"
 #include "tools/quizdata/Report.h"
 
 namespace {

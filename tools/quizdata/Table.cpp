@@ -3,9 +3,9 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/SafeText.h"
-#include "platform/Text.h"
-#include "quiz/Cp932.h"
+#include "system/Cp932.h"
+#include "text/SafeText.h"
+#include "text/Text.h"
 
 namespace {
 

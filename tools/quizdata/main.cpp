@@ -3,11 +3,11 @@
 
 #include <iostream>
 
-#include "platform/GameError.h"
-#include "platform/SafeText.h"
 #include "quiz/QuestionFile.h"
+#include "system/OutputFile.h"
+#include "text/GameError.h"
+#include "text/SafeText.h"
 #include "tools/quizdata/Check.h"
-#include "tools/quizdata/OutputFile.h"
 #include "tools/quizdata/Report.h"
 #include "tools/quizdata/Table.h"
 

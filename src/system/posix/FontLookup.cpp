@@ -1,4 +1,4 @@
-#include "platform/FontLookup.h"
+#include "system/FontLookup.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "platform/GameError.h"
+#include "text/GameError.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/SingleInstance.h"
+#include "system/SingleInstance.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,8 +10,8 @@
 #include <cstring>
 #include <iostream>
 
-#include "platform/InputFile.h"
-#include "platform/SafeText.h"
+#include "system/posix/FileKind.h"
+#include "text/SafeText.h"
 
 namespace {
 

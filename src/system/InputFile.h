@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/GameError.h"
+#include "text/GameError.h"
 
 class InputFileError : public GameError {
  public:
@@ -21,6 +21,3 @@ class InputFileError : public GameError {
 // Reads the whole regular file at path, at most maxBytes of it. `what` names the file in
 // messages ("問題ファイル"); every message also names the path. Throws InputFileError.
 std::string ReadInputFile(const std::string& path, uint64_t maxBytes, const std::string& what);
-
-// What a file that is not a regular one is, in words ("ディレクトリ", "名前付きパイプ（FIFO）").
-std::string FileKindName(unsigned mode);

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/SingleInstance.h"
+#include "system/SingleInstance.h"
 
 namespace {
 

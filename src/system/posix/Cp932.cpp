@@ -1,4 +1,4 @@
-#include "quiz/Cp932.h"
+#include "system/Cp932.h"
 
 #include <iconv.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/GameError.h"
+#include "text/GameError.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "ScriptedPlatform.h"
 #include "helpers/M_Function.h"
-#include "platform/WaitForSpace.h"
+#include "helpers/WaitForSpace.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "platform/SafeText.h"
+#include "text/SafeText.h"
 
 #include <cstdio>
 
-#include "platform/Text.h"
+#include "text/Text.h"
 
 namespace {
 

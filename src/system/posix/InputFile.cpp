@@ -1,4 +1,4 @@
-#include "platform/InputFile.h"
+#include "system/InputFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/SafeText.h"
+#include "system/posix/FileKind.h"
+#include "text/SafeText.h"
 
 namespace {
 
@@ -26,18 +27,6 @@ class Descriptor {
 };
 
 }  // namespace
-
-std::string FileKindName(unsigned mode) {
-  switch (mode & S_IFMT) {
-    case S_IFREG: return "通常のファイル";
-    case S_IFDIR: return "ディレクトリ";
-    case S_IFIFO: return "名前付きパイプ（FIFO）";
-    case S_IFCHR: return "文字デバイス";
-    case S_IFBLK: return "ブロックデバイス";
-    case S_IFSOCK: return "ソケット";
-    default: return "通常のファイルではないもの";
-  }
-}
 
 std::string ReadInputFile(const std::string& path, uint64_t maxBytes, const std::string& what) {
   using Kind = InputFileError::Kind;

@@ -1,8 +1,8 @@
 // Strict UTF-8, and text from a file made safe to show.
 #include <gtest/gtest.h>
 
-#include "platform/SafeText.h"
-#include "platform/Text.h"
+#include "text/SafeText.h"
+#include "text/Text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/quizdata/OutputFile.h"
+#include "system/OutputFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,9 +11,9 @@
 #include <filesystem>
 #include <iterator>
 
-#include "platform/GameError.h"
-#include "platform/InputFile.h"
-#include "platform/SafeText.h"
+#include "system/posix/FileKind.h"
+#include "text/GameError.h"
+#include "text/SafeText.h"
 
 namespace {
 

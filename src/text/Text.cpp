@@ -1,4 +1,4 @@
-#include "platform/Text.h"
+#include "text/Text.h"
 
 Utf8Char NextUtf8(std::string_view text, size_t pos) {
   const auto b = static_cast<unsigned char>(text[pos]);

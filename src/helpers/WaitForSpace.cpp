@@ -1,4 +1,4 @@
-#include "platform/WaitForSpace.h"
+#include "helpers/WaitForSpace.h"
 
 #include "platform/Platform.h"
 

@@ -1,0 +1,7 @@
+// Naming the kind of a file that is not a regular one, for messages.
+#pragma once
+
+#include <string>
+
+// What a file of this st_mode is, in words ("ディレクトリ", "名前付きパイプ（FIFO）").
+std::string FileKindName(unsigned mode);

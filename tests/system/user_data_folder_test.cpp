@@ -1,0 +1,19 @@
+// The user's data folder under the XDG rules.
+#include <gtest/gtest.h>
+
+#include "system/posix/XdgDataFolder.h"
+
+namespace {
+
+TEST(XdgDataFolder, XdgDataHomeThenTheHomeFolder) {
+  EXPECT_EQ(XdgDataFolder("/home/u/data", "/home/u"), "/home/u/data/yontaku");
+  // An unset, empty or relative XDG_DATA_HOME falls back to ~/.local/share.
+  for (const char* xdg : {static_cast<const char*>(nullptr), "", "relative/data"}) {
+    EXPECT_EQ(XdgDataFolder(xdg, "/home/u"), "/home/u/.local/share/yontaku") << (xdg ? xdg : "unset");
+  }
+  // Without a home either, the user has no data folder.
+  EXPECT_EQ(XdgDataFolder(nullptr, nullptr), "");
+  EXPECT_EQ(XdgDataFolder(nullptr, ""), "");
+}
+
+}  // namespace
