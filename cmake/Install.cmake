@@ -7,7 +7,8 @@ set(YONTAKU_MAINTAINER "Yontaku maintainers <maintainers@users.noreply.c-seed-cb
 
 # The game finds its installed questions relative to its own folder, so that a moved tree works.
 file(RELATIVE_PATH YONTAKU_BIN_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR})
-target_compile_definitions(yontaku_app PRIVATE YONTAKU_BIN_TO_DATA="${YONTAKU_BIN_TO_DATA}")
+target_compile_definitions(yontaku_app PRIVATE
+  YONTAKU_BUNDLED_QUESTIONS="${YONTAKU_BIN_TO_DATA}/yontaku/quizdata.dat")
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(GZIP gzip REQUIRED)

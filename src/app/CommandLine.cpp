@@ -6,6 +6,7 @@
 
 #include "app/Main.h"
 #include "text/SafeText.h"
+#include "text/Utf8Path.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ CommandLine Stop(int status) {
 CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envScale,
                             std::ostream& out, std::ostream& err) {
   CLI::App app{"４択クイズ: ４人のコンピューターと１０問の４択クイズで競うゲーム", "yontaku"};
+  // Options start with - on every system; on Windows "/data/q.dat" is a file name, not an option.
+  app.allow_windows_style_options(false);
   app.footer(
       "問題ファイルを指定しないときは、実行ファイルと同じフォルダー、\n"
       "$XDG_DATA_HOME/yontaku/（既定は ~/.local/share/yontaku/）、\n"
@@ -69,17 +72,17 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
 
   if (!file.empty()) {
     std::error_code ec;
-    const fs::path path = fs::absolute(file, ec).lexically_normal();
+    const fs::path path = fs::absolute(Utf8Path(file), ec).lexically_normal();
     const auto status = fs::status(path, ec);
     if (!fs::exists(status)) {
-      err << "yontaku: 問題ファイル " << Visible(path.string()) << " がありません。\n";
+      err << "yontaku: 問題ファイル " << Visible(PathUtf8(path)) << " がありません。\n";
       return Stop(1);
     }
     if (fs::is_directory(status)) {
-      err << "yontaku: " << Visible(path.string()) << " はフォルダーです。問題ファイルを指定してください。\n";
+      err << "yontaku: " << Visible(PathUtf8(path)) << " はフォルダーです。問題ファイルを指定してください。\n";
       return Stop(1);
     }
-    result.options.file = path.string();
+    result.options.file = PathUtf8(path);
   }
   return result;
 }

@@ -6,26 +6,27 @@
 #include "system/UserDataFolder.h"
 #include "text/GameError.h"
 #include "text/SafeText.h"
+#include "text/Utf8Path.h"
 
 namespace fs = std::filesystem;
 
 std::vector<std::string> QuestionFilePlaces(const std::string& appPath, const std::string& userFolder,
-                                            const std::string& binToData) {
+                                            const std::string& bundled) {
   std::vector<std::string> places{appPath + "quizdata.dat"};
-  if (!userFolder.empty()) places.push_back((fs::path(userFolder) / "quizdata.dat").string());
-  places.push_back((fs::path(appPath) / binToData / "yontaku" / "quizdata.dat").lexically_normal());
+  if (!userFolder.empty()) places.push_back(PathUtf8(Utf8Path(userFolder) / "quizdata.dat"));
+  places.push_back(PathUtf8((Utf8Path(appPath) / Utf8Path(bundled)).lexically_normal()));
   return places;
 }
 
 std::vector<std::string> QuestionFilePlaces() {
-  return QuestionFilePlaces(AppPath(), UserDataFolder(), YONTAKU_BIN_TO_DATA);
+  return QuestionFilePlaces(AppPath(), UserDataFolder(), YONTAKU_BUNDLED_QUESTIONS);
 }
 
 std::string FindQuestionFile(const std::vector<std::string>& places) {
   std::string tried;
   for (const auto& place : places) {
     std::error_code ec;
-    const auto status = fs::status(place, ec);
+    const auto status = fs::status(Utf8Path(place), ec);
     if (fs::exists(status) && !fs::is_directory(status)) return place;
     tried += "\n  " + Visible(place);
   }

@@ -5,9 +5,10 @@
 #include <vector>
 
 // In order: quizdata.dat beside the executable; the user's own file in userFolder (left out when
-// it is empty); the installed file in <executable's folder>/<binToData>/yontaku/.
+// it is empty); the bundled file, `bundled` from the executable's folder
+// (../share/yontaku/quizdata.dat when installed on Linux, data/quizdata.dat on Windows).
 std::vector<std::string> QuestionFilePlaces(const std::string& appPath, const std::string& userFolder,
-                                            const std::string& binToData);
+                                            const std::string& bundled);
 
 // The same for this process: its executable, its user and the installed layout.
 std::vector<std::string> QuestionFilePlaces();

@@ -15,11 +15,11 @@ using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
 TEST(QuestionFilePlaces, BesideTheGameThenTheUsersDataThenTheInstalledShare) {
-  EXPECT_THAT(QuestionFilePlaces("/opt/y/bin/", "/home/u/data/yontaku", "../share"),
+  EXPECT_THAT(QuestionFilePlaces("/opt/y/bin/", "/home/u/data/yontaku", "../share/yontaku/quizdata.dat"),
               ElementsAre("/opt/y/bin/quizdata.dat", "/home/u/data/yontaku/quizdata.dat",
                           "/opt/y/share/yontaku/quizdata.dat"));
   // A user without a data folder has no place of their own.
-  EXPECT_THAT(QuestionFilePlaces("/usr/games/", "", "../share"),
+  EXPECT_THAT(QuestionFilePlaces("/usr/games/", "", "../share/yontaku/quizdata.dat"),
               ElementsAre("/usr/games/quizdata.dat", "/usr/share/yontaku/quizdata.dat"));
 }
 

@@ -5,6 +5,7 @@
 
 #include "quiz/QuestionFile.h"
 #include "system/OutputFile.h"
+#include "system/ProgramArguments.h"
 #include "text/GameError.h"
 #include "text/SafeText.h"
 #include "tools/quizdata/Check.h"
@@ -70,6 +71,8 @@ int Decode(const std::string& file, uint16_t key) {
 
 int Run(int argc, char** argv) {
   CLI::App app{"４択クイズの問題ファイル quizdata.dat を作る、読み戻す、確かめる"};
+  // Options start with - on every system; on Windows "/data/q.tsv" is a file name, not an option.
+  app.allow_windows_style_options(false);
   app.require_subcommand(1);
   std::string keyText = "0x" + [] {
     char buf[8];
@@ -99,9 +102,14 @@ int Run(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseUtf8Console();
+  std::vector<std::string> args = ProgramArguments(argc, argv);
+  std::vector<char*> argp;
+  for (auto& a : args) argp.push_back(a.data());
+  argp.push_back(nullptr);
   // Every failure ends in a message and status 1, never in an abort.
   try {
-    return Run(argc, argv);
+    return Run(static_cast<int>(args.size()), argp.data());
   } catch (const GameError& e) {
     std::cerr << "yontaku-quizdata: " << e.what() << "\n";
   } catch (const std::bad_alloc&) {
