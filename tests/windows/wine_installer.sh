@@ -17,6 +17,9 @@ user_dir=$(find "$prefix/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name 
 install_dir="$user_dir/AppData/Local/Programs/Yontaku"
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/４択クイズ.lnk"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Yontaku'
+own_dir="$user_dir/AppData/Roaming/yontaku"
+# A player's file left by an earlier run in the same prefix would be played instead.
+rm -rf "$own_dir"
 
 "$WINE_RUN" "$setup" /S || fail "the installer failed"
 wineserver -w
@@ -48,7 +51,6 @@ close_game
 echo "installed game: $name"
 
 # The player's own questions stay when the game goes.
-own_dir="$user_dir/AppData/Roaming/yontaku"
 mkdir -p "$own_dir"
 printf 'own\n' > "$own_dir/quizdata.dat"
 "$WINE_RUN" "$install_dir/uninstall.exe" /S
@@ -59,4 +61,5 @@ for _ in $(seq 50); do [ -e "$install_dir" ] || break; sleep 0.2; done
 [ -e "$shortcut" ] && fail "the Start-menu entry is left"
 "$WINE_RUN" reg query "$uninstall_key" > /dev/null 2>&1 && fail "the program list still has the game"
 [ "$(cat "$own_dir/quizdata.dat" 2> /dev/null)" = own ] || fail "the player's own question file is gone"
+rm -rf "$own_dir"
 echo "uninstalled: every file, the entry and the registration; the player's file stays"
