@@ -8,6 +8,8 @@ cd "$(dirname "$0")/.."
 seconds=${1:-10}
 work=$(mktemp -d "${TMPDIR:-/tmp}/yontaku-bench.XXXXXX")
 export WINEPREFIX=${WINEPREFIX:-$PWD/build-windows/wineprefix}
+# A lock folder of its own: a game already running for this user would end the Linux start.
+export XDG_RUNTIME_DIR=$work
 cleanup() {
   [ -n "${game:-}" ] && kill "$game" 2> /dev/null || true
   WINEPREFIX=$WINEPREFIX wineserver -k 2> /dev/null || true
@@ -31,7 +33,7 @@ measure() {
   start=$(date +%s.%N)
   "$@" > /dev/null 2>&1 &
   game=$!
-  id=$(xdotool search --sync --onlyvisible --name '^４択クイズプログラム Ver' | head -n1)
+  id=$(xdotool search --sync --onlyvisible --pid $game | head -n1)
   end=$(date +%s.%N)
   sleep 2
   t0=$(ticks $game)
