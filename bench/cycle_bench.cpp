@@ -32,7 +32,12 @@ class Recording : public Platform {
     sdl.Refresh();
   }
   void PumpEvents() override { sdl.PumpEvents(); }
-  void PumpEventsWithin(int32_t maxIdleMs) override { sdl.PumpEventsWithin(maxIdleMs); }
+  // The bench's Space is no window event, so a pump that sleeps wakes when Space changes.
+  void PumpEventsWithin(int32_t maxIdleMs) override {
+    const auto phase = static_cast<int32_t>(NowMs() % 200);
+    const int32_t toChange = phase < 40 ? 40 - phase : 200 - phase;
+    sdl.PumpEventsWithin(maxIdleMs < 0 ? toChange : std::min(maxIdleMs, toChange));
+  }
   int16_t GetAsyncKeyState(int32_t key) override {
     if (key != KEY_SPACE) return sdl.GetAsyncKeyState(key);
     if (g_.questionStart != lastStart_) {  // the judgement's wait: the window has just closed
@@ -40,8 +45,7 @@ class Recording : public Platform {
       closedAt.push_back(static_cast<int32_t>(lastTick_ - static_cast<uint32_t>(g_.questionStart)));
       windows.push_back({opened_, refreshes.size()});
     }
-    const auto ms = duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-    return ms % 200 < 40 ? int16_t{-32768} : int16_t{0};
+    return NowMs() % 200 < 40 ? int16_t{-32768} : int16_t{0};
   }
   uint32_t GetTickCount() override {
     lastTick_ = sdl.GetTickCount();
@@ -51,7 +55,7 @@ class Recording : public Platform {
     }
     return lastTick_;
   }
-  void Sleep(uint32_t ms) override { sdl.Sleep(ms); }
+  void SleepUntilKeyUp(int32_t ms) override { sdl.SleepUntilKeyUp(ms); }
   [[noreturn]] void EndProcess() override { sdl.EndProcess(); }
 
   SdlPlatform sdl;
@@ -60,6 +64,8 @@ class Recording : public Platform {
   std::vector<int32_t> closedAt;
 
  private:
+  static int64_t NowMs() { return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count(); }
+
   GameState& g_;
   int32_t lastStart_ = 0;
   uint32_t openTick_ = 0, lastTick_ = 0;

@@ -1,5 +1,5 @@
 // The game on its title screen under Xvfb: time from process start to the title on screen,
-// processor time while the title waits for Space, and peak resident memory.
+// processor time and wake-ups while the title waits for Space, and peak resident memory.
 #include <unistd.h>
 
 #include <chrono>
@@ -45,14 +45,17 @@ int main(int argc, char** argv) {
   const double toTitleMs = duration<double, std::milli>(steady_clock::now() - started).count();
 
   const double cpuBefore = CpuSeconds(game.Pid());
+  const long wakesBefore = VoluntarySwitches(game.Pid());
   const auto wallBefore = steady_clock::now();
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
   const double cpu = CpuSeconds(game.Pid()) - cpuBefore;
+  const long wakes = VoluntarySwitches(game.Pid()) - wakesBefore;
   const double wall = duration<double>(steady_clock::now() - wallBefore).count();
 
   std::printf("start to title on screen: %.0f ms (goal 250 ms)\n", toTitleMs);
-  std::printf("processor while the title waits: %.2f s over %.1f s = %.1f %% of a core (goal 2 %%; a pump that never waits: 100 %%)\n",
+  std::printf("processor while the title waits: %.2f s over %.1f s = %.2f %% of a core (goal 0.1 %%; a pump that never waits: 100 %%)\n",
               cpu, wall, 100.0 * cpu / wall);
+  std::printf("wake-ups while the title waits: %.1f a second (goal at most 5)\n", static_cast<double>(wakes) / wall);
   std::printf("peak resident memory: %.1f MB (goal 25 MB)\n", static_cast<double>(PeakKilobytes(game.Pid())) / 1024.0);
   RequestClose(x.display(), w);
   game.WaitExit(std::chrono::seconds(5));

@@ -27,6 +27,12 @@ foreach(size 48 64 128 256)
 endforeach()
 install(FILES ${icon_svg} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
+# The documents that name the version are made from templates with the version of project().
+foreach(doc man/yontaku.6 man/yontaku-quizdata.1 man/ja/yontaku.6 man/ja/yontaku-quizdata.1 changelog
+            ${YONTAKU_APP_ID}.metainfo.xml)
+  configure_file(packaging/${doc}.in ${CMAKE_BINARY_DIR}/packaging/${doc} @ONLY)
+endforeach()
+
 # Manual pages and the changelog are compressed without a time stamp, so builds are repeatable.
 function(yontaku_gzip source output)
   add_custom_command(OUTPUT ${output}
@@ -37,13 +43,28 @@ endfunction()
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/man/ja)
 foreach(page yontaku.6 yontaku-quizdata.1)
   string(REGEX MATCH "[0-9]$" section ${page})
-  yontaku_gzip(${CMAKE_SOURCE_DIR}/packaging/man/${page} ${CMAKE_BINARY_DIR}/man/${page}.gz)
-  yontaku_gzip(${CMAKE_SOURCE_DIR}/packaging/man/ja/${page} ${CMAKE_BINARY_DIR}/man/ja/${page}.gz)
+  yontaku_gzip(${CMAKE_BINARY_DIR}/packaging/man/${page} ${CMAKE_BINARY_DIR}/man/${page}.gz)
+  yontaku_gzip(${CMAKE_BINARY_DIR}/packaging/man/ja/${page} ${CMAKE_BINARY_DIR}/man/ja/${page}.gz)
   install(FILES ${CMAKE_BINARY_DIR}/man/${page}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man${section})
   install(FILES ${CMAKE_BINARY_DIR}/man/ja/${page}.gz
           DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man${section})
 endforeach()
-yontaku_gzip(${CMAKE_SOURCE_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+yontaku_gzip(${CMAKE_BINARY_DIR}/packaging/changelog ${CMAKE_BINARY_DIR}/changelog.gz)
+
+# The documents go into one folder, compressed as Debian compresses them (all but the copyright
+# and the pictures); the README's links are rewritten to point at them there.
+set(doc_dir ${CMAKE_BINARY_DIR}/doc)
+file(MAKE_DIRECTORY ${doc_dir})
+add_custom_command(OUTPUT ${doc_dir}/README.md
+  COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR}/README.md -DOUTPUT=${doc_dir}/README.md
+          -P ${CMAKE_SOURCE_DIR}/cmake/InstalledReadme.cmake
+  DEPENDS ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/cmake/InstalledReadme.cmake VERBATIM)
+set(installed_docs ${doc_dir}/README.md.gz)
+yontaku_gzip(${doc_dir}/README.md ${doc_dir}/README.md.gz)
+foreach(doc question-file.md questions.md behaviour.md windows.md)
+  yontaku_gzip(${CMAKE_SOURCE_DIR}/docs/${doc} ${doc_dir}/${doc}.gz)
+  list(APPEND installed_docs ${doc_dir}/${doc}.gz)
+endforeach()
 add_custom_target(install_files ALL DEPENDS ${generated})
 
 # Debian puts games and their tools in /usr/games: the package sets yontaku_game_dir, a plain
@@ -54,8 +75,9 @@ endif()]])
 install(TARGETS yontaku yontaku-quizdata RUNTIME DESTINATION "\${yontaku_game_dir}")
 install(FILES ${CMAKE_BINARY_DIR}/quizdata.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/yontaku)
 install(FILES packaging/${YONTAKU_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES packaging/${YONTAKU_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES README.md docs/question-file.md packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${YONTAKU_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${installed_docs} packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz
+              docs/title.png docs/question.png docs/judgement.png docs/results.png
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # `cpack -G DEB` in the build folder makes yontaku_<version>_<arch>.deb.
@@ -79,9 +101,5 @@ Yontaku is a quiz game for the desktop with a Japanese interface. You
 answer ten four-choice questions against four computer players; each
 question stays open for ten seconds, and a correct answer earns more
 points the sooner it comes. The package also holds yontaku-quizdata,
-which turns a question table into a question file the game plays.
-
-日本語の４択クイズゲームです。４人のコンピューター回答者と一緒に
-１０問に答えます。制限時間は１問１０秒で、早く正解するほど高い点数が
-もらえます。問題は付属の yontaku-quizdata で作れます。]=])
+which turns a question table into a question file the game plays.]=])
 include(CPack)

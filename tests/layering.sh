@@ -6,41 +6,45 @@
 # display and input layer, the operating-system services, text.
 set -euo pipefail
 src=${1:-"$(dirname "$0")/../src"}
-layers=(app match screens quiz state helpers platform system text)
-rank() { local i; for i in "${!layers[@]}"; do [ "${layers[$i]}" = "$1" ] && echo "$i" && return; done; echo -1; }
-
-status=0
-while IFS= read -r hit; do
-  file=${hit%%:*}
-  rest=${hit#*:}; line=${rest%%:*}
-  included=$(sed -n 's/^#include "\(.*\)".*/\1/p' <<<"${rest#*:}")
-  target=${included%%/*}
-  relative=${file#"$src"/}
-  own=${relative%%/*}
-  folder=$(dirname "$relative")
-  [ "$target" = "$included" ] && continue
-  if [ "$(rank "$own")" -lt 0 ] || [ "$(rank "$target")" -lt 0 ]; then
-    echo "$file:$line: folder '$own' or '$target' is in no layer" >&2; status=1
-  elif [ "$(rank "$target")" -lt "$(rank "$own")" ]; then
-    echo "$file:$line: '$own' includes '$target', a layer above it" >&2; status=1
-  fi
+# System headers: only the files of one system's own folder (system/posix/, platform/x11/, ...)
+# talk to the system.
+system_headers='^(windows\.h|unistd\.h|fcntl\.h|sys/|X11/|fontconfig/|iconv\.h|SDL_syswm\.h|dirent\.h|pwd\.h|signal\.h)'
+grep -rn '^#include [<"]' "$src" | awk -v src="$src/" -v sys="$system_headers" '
+BEGIN {
+  n = split("app match screens quiz state helpers platform system text", names, " ")
+  for (i = 1; i <= n; ++i) rank[names[i]] = i
+  status = 0
+}
+{
+  split($0, part, ":")
+  file = part[1]; line = part[2]
+  relative = substr(file, length(src) + 1)
+  own = relative; sub(/\/.*/, "", own)
+  folder = relative; sub(/\/[^\/]*$/, "", folder)
+  if (match($0, /#include <[^>]*>/)) {
+    header = substr($0, RSTART + 10, RLENGTH - 11)
+    if (header ~ sys && folder == own) {
+      printf "%s:%s: a system header outside a system'"'"'s own folder\n", file, line > "/dev/stderr"
+      status = 1
+    }
+    next
+  }
+  match($0, /#include "[^"]*"/)
+  included = substr($0, RSTART + 10, RLENGTH - 11)
+  if (included !~ /\//) next
+  target = included; sub(/\/.*/, "", target)
+  if (!(own in rank) || !(target in rank)) {
+    printf "%s:%s: folder '"'"'%s'"'"' or '"'"'%s'"'"' is in no layer\n", file, line, own, target > "/dev/stderr"
+    status = 1
+  } else if (rank[target] < rank[own]) {
+    printf "%s:%s: '"'"'%s'"'"' includes '"'"'%s'"'"', a layer above it\n", file, line, own, target > "/dev/stderr"
+    status = 1
+  }
   # system/posix/, platform/x11/ and the like belong to their own folder alone.
-  included_folder=$(dirname "$included")
-  if [ "$included_folder" != "$target" ] && [ "$included_folder" != "$folder" ]; then
-    echo "$file:$line: includes $included, which only its own folder may use" >&2; status=1
-  fi
-done < <(grep -rn '^#include "' "$src")
-
-# System headers: only the operating-system and display-and-input layers talk to the system, and
-# there only the files of one system's folder (system/posix/, platform/x11/, ...).
-system_headers='windows\.h|unistd\.h|fcntl\.h|sys/|X11/|fontconfig/|iconv\.h|SDL_syswm\.h|dirent\.h|pwd\.h|signal\.h'
-while IFS= read -r hit; do
-  file=${hit%%:*}
-  relative=${file#"$src"/}
-  folder=$(dirname "$relative")
-  if [ "$folder" = "${relative%%/*}" ]; then
-    rest=${hit#*:}
-    echo "$file:${rest%%:*}: a system header outside a system's own folder" >&2; status=1
-  fi
-done < <(grep -rnE "^#include <($system_headers)" "$src" || true)
-exit $status
+  included_folder = included; sub(/\/[^\/]*$/, "", included_folder)
+  if (included_folder != target && included_folder != folder) {
+    printf "%s:%s: includes %s, which only its own folder may use\n", file, line, included > "/dev/stderr"
+    status = 1
+  }
+}
+END { exit status }'

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/Main.h"
+#include "system/InputFile.h"
 #include "text/SafeText.h"
 #include "text/Utf8Path.h"
 
@@ -38,7 +39,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
       "環境変数 YONTAKU_SCALE でも倍率を指定できます（--scale が優先）。");
   std::string file;
   std::string scaleText;
-  app.add_option("FILE", file, "遊ぶ問題ファイル（quizdata.dat の形式）");
+  auto* fileOption = app.add_option("FILE", file, "遊ぶ問題ファイル（quizdata.dat の形式）");
   auto* scale = app.add_option("--scale", scaleText, "画面の倍率 1～4（既定 1）")->type_name("N");
   app.set_version_flag("--version", "yontaku " + kVersion, "版を表示して終わる");
   app.set_help_flag("-h,--help", "この説明を表示して終わる");
@@ -70,19 +71,21 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
     result.options.scale = *n;
   }
 
+  if (fileOption->count() > 0 && file.empty()) {
+    // An empty name is no file at all; it must not quietly mean the usual places.
+    err << "yontaku: 問題ファイルの名前が空です。\n使い方は yontaku --help で表示されます。\n";
+    return Stop(2);
+  }
   if (!file.empty()) {
     std::error_code ec;
-    const fs::path path = fs::absolute(Utf8Path(file), ec).lexically_normal();
-    const auto status = fs::status(path, ec);
-    if (!fs::exists(status)) {
-      err << "yontaku: 問題ファイル " << Visible(PathUtf8(path)) << " がありません。\n";
+    // Not tidied as text: "link/../q.dat" is the file that the system finds there, as for cat.
+    const std::string path = PathUtf8(fs::absolute(Utf8Path(file), ec));
+    const InputPlace place = LookAtInputPlace(path);
+    if (place.kind != InputPlace::Kind::File) {
+      err << "yontaku: " << NoInputFile("問題ファイル", path, place).what() << "\n";
       return Stop(1);
     }
-    if (fs::is_directory(status)) {
-      err << "yontaku: " << Visible(PathUtf8(path)) << " はフォルダーです。問題ファイルを指定してください。\n";
-      return Stop(1);
-    }
-    result.options.file = PathUtf8(path);
+    result.options.file = path;
   }
   return result;
 }

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "YontakuVersion.h"
+
 struct GameState;
 class Platform;
 
 inline const std::string kCaptionTitle = "４択クイズプログラム Ver";
-inline const std::string kVersion = "0.04";
+inline const std::string kVersion = YONTAKU_VERSION;
 inline const std::string kCaptionAuthor = " by Morvane";
 
 // Loads the questions from `questionFile` and the roster, shows the window and alternates for

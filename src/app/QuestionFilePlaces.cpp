@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "helpers/M_Function.h"
+#include "system/InputFile.h"
 #include "system/UserDataFolder.h"
 #include "text/GameError.h"
 #include "text/SafeText.h"
@@ -10,25 +11,34 @@
 
 namespace fs = std::filesystem;
 
-std::vector<std::string> QuestionFilePlaces(const std::string& appPath, const std::string& userFolder,
-                                            const std::string& bundled) {
-  std::vector<std::string> places{appPath + "quizdata.dat"};
-  if (!userFolder.empty()) places.push_back(PathUtf8(Utf8Path(userFolder) / "quizdata.dat"));
-  places.push_back(PathUtf8((Utf8Path(appPath) / Utf8Path(bundled)).lexically_normal()));
+std::vector<QuestionFilePlace> QuestionFilePlaces(const std::string& appPath, const std::string& userFolder,
+                                                  const std::string& bundled) {
+  const std::string unknown = "実行ファイルのフォルダーが分かりません";
+  const fs::path exe = Utf8Path(appPath.empty() ? "（実行ファイルのフォルダー）" : appPath);
+  std::vector<QuestionFilePlace> places{{PathUtf8(exe / "quizdata.dat"), appPath.empty() ? unknown : ""}};
+  if (!userFolder.empty()) places.push_back({PathUtf8(Utf8Path(userFolder) / "quizdata.dat"), ""});
+  // The executable's folder is as the system resolved it, without links, so taking
+  // "bin/../share" as text leads where the system would.
+  const fs::path installed = exe / Utf8Path(bundled);
+  places.push_back({PathUtf8(appPath.empty() ? installed : installed.lexically_normal()),
+                    appPath.empty() ? unknown : ""});
   return places;
 }
 
-std::vector<std::string> QuestionFilePlaces() {
+std::vector<QuestionFilePlace> QuestionFilePlaces() {
   return QuestionFilePlaces(AppPath(), UserDataFolder(), YONTAKU_BUNDLED_QUESTIONS);
 }
 
-std::string FindQuestionFile(const std::vector<std::string>& places) {
+std::string FindQuestionFile(const std::vector<QuestionFilePlace>& places) {
   std::string tried;
   for (const auto& place : places) {
-    std::error_code ec;
-    const auto status = fs::status(Utf8Path(place), ec);
-    if (fs::exists(status) && !fs::is_directory(status)) return place;
-    tried += "\n  " + Visible(place);
+    if (!place.skipped.empty()) {
+      tried += "\n  " + Visible(place.path) + " は探していません（" + place.skipped + "）";
+      continue;
+    }
+    const InputPlace found = LookAtInputPlace(place.path);
+    if (found.kind == InputPlace::Kind::File) return place.path;
+    tried += "\n  " + Visible(place.path) + " " + found.Why();
   }
   throw GameError(
       "問題ファイル quizdata.dat が見つかりません。次の場所を順に探しました:" + tried +

@@ -4,15 +4,24 @@
 #include <string>
 #include <vector>
 
+// One place for quizdata.dat. A place that cannot be looked in keeps a description in `path`
+// and the reason in `skipped`.
+struct QuestionFilePlace {
+  std::string path;
+  std::string skipped;
+  bool operator==(const QuestionFilePlace&) const = default;
+};
+
 // In order: quizdata.dat beside the executable; the user's own file in userFolder (left out when
 // it is empty); the bundled file, `bundled` from the executable's folder
-// (../share/yontaku/quizdata.dat when installed on Linux, data/quizdata.dat on Windows).
-std::vector<std::string> QuestionFilePlaces(const std::string& appPath, const std::string& userFolder,
-                                            const std::string& bundled);
+// (../share/yontaku/quizdata.dat when installed on Linux, data/quizdata.dat on Windows). With an
+// empty appPath (the executable's folder is unknown) both places beside it are skipped.
+std::vector<QuestionFilePlace> QuestionFilePlaces(const std::string& appPath, const std::string& userFolder,
+                                                  const std::string& bundled);
 
 // The same for this process: its executable, its user and the installed layout.
-std::vector<std::string> QuestionFilePlaces();
+std::vector<QuestionFilePlace> QuestionFilePlaces();
 
-// The first place that holds a file (a folder does not count). When none does, throws
-// GameError listing every place tried.
-std::string FindQuestionFile(const std::vector<std::string>& places);
+// The first place looked in that holds a file (a folder does not count). When none does, throws
+// GameError listing every place, with the reason beside each that was skipped.
+std::string FindQuestionFile(const std::vector<QuestionFilePlace>& places);

@@ -14,6 +14,7 @@
 #include "state/GameState.h"
 #include "system/Desktop.h"
 #include "system/ProgramArguments.h"
+#include "system/Signals.h"
 #include "system/SingleInstance.h"
 #include "text/GameError.h"
 
@@ -29,6 +30,7 @@ void Report(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  LetStopSignalsEndTheGame();
   const std::vector<std::string> args = ProgramArguments(argc, argv);
   std::vector<const char*> argp;
   for (const auto& a : args) argp.push_back(a.c_str());
@@ -36,8 +38,12 @@ int main(int argc, char** argv) {
                                            std::getenv("YONTAKU_SCALE"), std::cout, std::cerr);
   if (line.exitNow) return *line.exitNow;
   // A second instance ends silently, before any window exists, even when it names another file
-  // or scale: the running game is left as it is. --help and --version answer before this.
-  if (!AcquireSingleInstanceLock()) return 0;
+  // or scale; it only asks the running game to show its window in front. --help and --version
+  // answer before this.
+  if (!AcquireSingleInstanceLock()) {
+    TellRunningGameToComeToFront();
+    return 0;
+  }
   try {
     static GameState state;  // the one game state of the whole run
     SdlPlatform io(line.options.scale);

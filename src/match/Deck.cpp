@@ -1,9 +1,12 @@
 #include "match/Deck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "match/PlayMatch.h"
 #include "platform/Platform.h"
+#include "quiz/Choices.h"
 #include "screens/QuestionScreen.h"
 #include "state/GameState.h"
 #include "text/GameError.h"
@@ -38,26 +41,21 @@ void ShuffleQuestionOrder(GameState& g, Platform& io) {
 
 void PrepareQuestion(GameState& g, Platform& io) {
   if (g.questionNo < 0 || static_cast<size_t>(g.questionNo) >= g.questionOrder.size()) {
-    throw GameError("問題が足りません。1 回の対戦には 10 問が必要ですが、問題ファイル " +
+    throw GameError("問題が足りません。1 回の対戦には " + std::to_string(kQuestionsPerMatch) +
+                    " 問が必要ですが、問題ファイル " +
                     Visible(g.quizFile) + " には " + std::to_string(g.questionOrder.size()) +
                     " 問しかありません。");
   }
   const int k = g.questionOrder[static_cast<size_t>(g.questionNo)];
   const std::string& s = g.quizChoices[static_cast<size_t>(k)];
 
-  // The first three "/" separate; the fourth piece keeps any further "/".
-  const size_t p1 = s.find('/');
-  const size_t p2 = p1 == std::string::npos ? p1 : s.find('/', p1 + 1);
-  const size_t p3 = p2 == std::string::npos ? p2 : s.find('/', p2 + 1);
-  if (p3 == std::string::npos) {
+  const std::vector<std::string> pieces = SplitChoices(s);
+  if (pieces.size() < kChoiceCount) {
     throw GameError("問題ファイルに誤りがあります。\n" + RecordPlace(g, k) +
                     "選択肢は「正解/誤答1/誤答2/誤答3」のように「/」で4つに区切ってください: 「" +
                     Excerpt(s) + "」");
   }
-  g.choiceText[0] = s.substr(0, p1);
-  g.choiceText[1] = s.substr(p1 + 1, p2 - p1 - 1);
-  g.choiceText[2] = s.substr(p2 + 1, p3 - p2 - 1);
-  g.choiceText[3] = s.substr(p3 + 1);
+  std::copy(pieces.begin(), pieces.end(), g.choiceText.begin());
   g.choiceCorrect = {TRUE_FLAG, FALSE_FLAG, FALSE_FLAG, FALSE_FLAG};
   g.gainedPoints.fill(0);
 

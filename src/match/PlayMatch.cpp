@@ -10,11 +10,13 @@
 #include "match/Timing.h"
 #include "platform/Platform.h"
 #include "screens/AnswerPanel.h"
+#include "screens/QuestionScreen.h"
 #include "state/GameState.h"
 
 namespace {
-constexpr int kQuestionsPerMatch = 10;
 constexpr int32_t kAnswerWindowMs = 10000;
+// The key-release wait wakes on a key coming up; this slow look is only a safety net.
+constexpr int32_t kReleaseLookMs = 100;
 }  // namespace
 
 void PlayMatch(GameState& g, Platform& io) {
@@ -26,10 +28,12 @@ void PlayMatch(GameState& g, Platform& io) {
     PrepareQuestion(g, io);
     PlanOpponentAnswers(g, io);
     // Wait until the answer keys are released. This wait pumps no events: the window does not
-    // respond while a key is held (a close takes effect after the release). It sleeps a
-    // millisecond between queries rather than keep a core busy.
+    // respond while a key is held (a close takes effect after the release). While a key is down
+    // it sleeps until a key comes up, looking again at least every kReleaseLookMs.
     for (int32_t key = KEY_1; key < KEY_1 + 4; ++key) {
-      while (io.GetAsyncKeyState(key) != 0) io.Sleep(1);
+      for (int16_t state = io.GetAsyncKeyState(key); state != 0; state = io.GetAsyncKeyState(key)) {
+        if (IsDownNow(state)) io.SleepUntilKeyUp(kReleaseLookMs);
+      }
     }
     g.questionStart = static_cast<int32_t>(io.GetTickCount());
     g.playerAnswer = -1;
@@ -38,7 +42,7 @@ void PlayMatch(GameState& g, Platform& io) {
       if (g.playerAnswer == -1) PollPlayerAnswer(g, io);
       DrawTimerBar(g, io);
       RevealOpponentAnswers(g, io);
-      io.PumpEventsWithin(0);  // what is pending; the wait that follows does the waiting
+      io.PumpEvents();  // what is pending; the wait that follows does the waiting
       Wait(io, 100);
     } while (Elapsed(g, io) <= kAnswerWindowMs);
     io.Window().FillBox(436, 4, 636, 24, Colour::Black);
@@ -56,7 +60,7 @@ void PollPlayerAnswer(GameState& g, Platform& io) {
     g.gainedPoints[PLAYER] = PointsAt(Elapsed(g, io));
     Canvas& w = io.Window();
     w.SetTextStyle(16, Colour::Yellow);
-    w.PrintAt(12, static_cast<int16_t>(108 + 24 * g.playerAnswer), "★");
+    w.PrintAt(12, ChoiceY(g.playerAnswer), "★");
     w.SetTextColour(Colour::White);
     DrawAnswerPanel(g, io, true);
     return;  // the time bar of this cycle refreshes the window

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/CanvasSurface.h"
 #include "text/GameError.h"
@@ -93,7 +94,7 @@ void Canvas::DrawChar(char32_t c) {
   if (drawing_) {
     font_->Draw(surface_, static_cast<int>(std::lround(penX_)), static_cast<int>(std::lround(penY_)),
                 c, colour_);
-    changed_ = true;
+    Touch({0, 0, kWidth, kHeight});  // a glyph may reach beyond its cell
   }
   penX_ += font_->Advance(c);
 }
@@ -108,11 +109,11 @@ void Canvas::FillBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colo
   const int64_t right = std::min<int64_t>(kWidth - 1, std::max(x1, x2));
   const int64_t top = std::max<int64_t>(0, std::min(y1, y2));
   const int64_t bottom = std::min<int64_t>(kHeight - 1, std::max(y1, y2));
-  changed_ = true;
   if (left > right || top > bottom) return;
   SDL_Rect r{static_cast<int>(left), static_cast<int>(top), static_cast<int>(right - left + 1),
              static_cast<int>(bottom - top + 1)};
   SDL_FillRect(surface_, &r, static_cast<uint32_t>(colour));
+  Touch({r.x, r.y, r.w, r.h});
 }
 
 void Canvas::FrameBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour) {
@@ -128,11 +129,20 @@ void Canvas::FrameBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour col
   keepLog_ = keep;
 }
 
-bool Canvas::TakeChanged() {
-  const bool was = changed_;
-  changed_ = false;
-  return was;
+void Canvas::Touch(const Area& area) {
+  if (changed_.Empty()) {
+    changed_ = area;
+    return;
+  }
+  const int right = std::max(changed_.x + changed_.w, area.x + area.w);
+  const int bottom = std::max(changed_.y + changed_.h, area.y + area.h);
+  changed_.x = std::min(changed_.x, area.x);
+  changed_.y = std::min(changed_.y, area.y);
+  changed_.w = right - changed_.x;
+  changed_.h = bottom - changed_.y;
 }
+
+Canvas::Area Canvas::TakeChanged() { return std::exchange(changed_, Area{}); }
 
 void Canvas::Note(std::string entry) {
   if (keepLog_) log_.push_back(std::move(entry));

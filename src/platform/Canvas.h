@@ -65,8 +65,14 @@ class Canvas {
   PicMsg& Msg() { return msg_; }
   Font& FontOf(int points);
 
-  // True once after anything was drawn: the window repaints itself from the surface then.
-  bool TakeChanged();
+  // A part of the surface, in pixels.
+  struct Area {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool Empty() const { return w <= 0 || h <= 0; }
+  };
+  // What was drawn on since the previous call (empty when nothing was): the window repaints that
+  // part from the surface. Boxes give their own area, text the whole surface.
+  Area TakeChanged();
 
   // With drawing off, text only moves the pen: for measuring a layout without painting it.
   void SetDrawing(bool on) { drawing_ = on; }
@@ -91,7 +97,8 @@ class Canvas {
   Colour colour_ = Colour::Black;
   double penX_ = 0, penY_ = 0;
   PicMsg msg_;
-  bool changed_ = true;
+  void Touch(const Area& area);
+  Area changed_{0, 0, kWidth, kHeight};
   bool keepLog_ = false;
   bool drawing_ = true;
   std::vector<std::string> log_;

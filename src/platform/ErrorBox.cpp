@@ -6,8 +6,11 @@
 #include <vector>
 
 #include "platform/CanvasSurface.h"
+#include "platform/GameIcon.h"
 #include "platform/KeysDown.h"
+#include "platform/SdlHints.h"
 #include "platform/VideoDriver.h"
+#include "platform/WindowSystem.h"
 #include "system/FontLookup.h"
 #include "text/GameError.h"
 #include "text/Text.h"
@@ -69,7 +72,7 @@ class CloseRule {
 
 void ShowErrorBox(const std::string& message) {
   constexpr const char* kTitle = "４択クイズプログラム";
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");  // no Mesa for a box of text
+  SetGameHints();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
   if (DriverShowsNothing()) return;  // a window nobody sees would wait for ever
   std::unique_ptr<Canvas> canvas;
@@ -94,6 +97,8 @@ void ShowErrorBox(const std::string& message) {
   SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         Canvas::kWidth, Canvas::kHeight, 0);
   if (!window) return;
+  SetPlainTitle(window, kTitle);
+  SetGameIcon(window);
 
   CloseRule rule(window);
   SDL_Event e;

@@ -12,6 +12,13 @@
 constexpr int32_t KEY_SPACE = 32;
 constexpr int32_t KEY_1 = 49;  // the digit keys 1 to 4 of the main keyboard are 49 to 52
 
+// PumpEventsWithin's limit that waits for the next event however long it takes.
+constexpr int32_t kNoTimeLimit = -1;
+
+// Whether a key query's result says that the key is down at this moment, not only that it was
+// pressed since the previous query.
+constexpr bool IsDownNow(int16_t keyState) { return keyState < 0; }
+
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -23,20 +30,21 @@ class Platform {
   virtual void Show() = 0;
   // Brings the visible picture up to date with the surface at once.
   virtual void Refresh() = 0;
-  // Handles every waiting window event; a close request from outside ends the program here.
+  // Handles every waiting window event and returns; a close request from outside ends the
+  // program here.
   virtual void PumpEvents() = 0;
-  // The same, but when no event is waiting the pump waits for one no longer than maxIdleMs
-  // (none at all when it is 0 or less), so that a timed wait ends on time.
-  virtual void PumpEventsWithin(int32_t maxIdleMs) {
-    (void)maxIdleMs;
-    PumpEvents();
-  }
-  // Nonzero when the key is down now or has been pressed since the previous query of it.
+  // Sleeps until a window event arrives or maxIdleMs have passed (kNoTimeLimit: until an event;
+  // 0: not at all), then handles every waiting event as PumpEvents does. A key press is an
+  // event, so it ends the sleep at once.
+  virtual void PumpEventsWithin(int32_t maxIdleMs) = 0;
+  // Nonzero when the key is down now or has been pressed since the previous query of it; the
+  // sign bit is set while it is down now (IsDownNow).
   virtual int16_t GetAsyncKeyState(int32_t key) = 0;
   // Milliseconds; only ever used as the difference of two readings.
   virtual uint32_t GetTickCount() = 0;
-  // Gives the processor away for about this long, handling no events.
-  virtual void Sleep(uint32_t milliseconds) = 0;
+  // Sleeps until a key comes up or maxMs have passed, handling no window events: they wait, in
+  // their order, for the next pump.
+  virtual void SleepUntilKeyUp(int32_t maxMs) = 0;
   // Ends the process with status 0, running nothing more of the game.
   [[noreturn]] virtual void EndProcess() = 0;
 

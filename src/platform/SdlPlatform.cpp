@@ -1,18 +1,22 @@
 #include "platform/SdlPlatform.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iostream>
+#include <utility>
 
 #include "platform/CanvasSurface.h"
+#include "platform/GameIcon.h"
+#include "platform/SdlHints.h"
 #include "platform/VideoDriver.h"
 #include "platform/WindowClose.h"
+#include "platform/WindowScale.h"
+#include "platform/WindowSystem.h"
 #include "system/FontLookup.h"
+#include "system/SingleInstance.h"
 #include "text/GameError.h"
 
 namespace {
-
-// When no event is waiting, the pump waits this long for one, so that the game's polling waits
-// do not spin a core; a key press ends the wait at once.
-constexpr int kIdleWaitMs = 5;
 
 SDL_Scancode ScancodeOf(int32_t key) {
   switch (key) {
@@ -28,8 +32,7 @@ SDL_Scancode ScancodeOf(int32_t key) {
 }  // namespace
 
 SdlPlatform::SdlPlatform(int scale) : scale_(scale) {
-  // Without this SDL loads Mesa for the window surface: about 90 MB more resident memory.
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SetGameHints();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     throw GameError(std::string("画面を開けませんでした: ") + SDL_GetError());
   }
@@ -41,73 +44,126 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale) {
     }
   } quit;
   RequireVisibleDisplay();
+  scale_ = ScaleForDisplay(scale_, std::cerr);
   FontFace face = FindJapaneseFace();
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              Canvas::kWidth * scale_, Canvas::kHeight * scale_, SDL_WINDOW_HIDDEN);
   if (!window_) throw GameError(std::string("ウィンドウを作れませんでした: ") + SDL_GetError());
   canvas_ = std::make_unique<Canvas>(face);
+  SetGameIcon(window_);
+  current_ = this;
+  WatchForDestroyedWindow(window_, &SdlPlatform::CloseFromOutside);
+  wakeType_ = SDL_RegisterEvents(1);
+  SetComeToFrontWakeUp(&SdlPlatform::WakeUp);
   SDL_AddEventWatch(&SdlPlatform::Watch, this);
   quit.done = true;
 }
 
 SdlPlatform::~SdlPlatform() {
   SDL_DelEventWatch(&SdlPlatform::Watch, this);
+  StopWatchingWindow();
+  SetComeToFrontWakeUp(nullptr);
+  current_ = nullptr;
   canvas_.reset();
   if (window_) SDL_DestroyWindow(window_);
   SDL_Quit();
 }
 
-void SdlPlatform::SetCaption(const std::string& caption) { SDL_SetWindowTitle(window_, caption.c_str()); }
+void SdlPlatform::SetCaption(const std::string& caption) {
+  SDL_SetWindowTitle(window_, caption.c_str());
+  SetPlainTitle(window_, caption);
+}
 
 std::string SdlPlatform::Caption() const { return SDL_GetWindowTitle(window_); }
 
 void SdlPlatform::Show() { SDL_ShowWindow(window_); }
 
-void SdlPlatform::Refresh() {
-  canvas_->TakeChanged();
-  Present();
-}
+void SdlPlatform::Refresh() { Present(canvas_->TakeChanged()); }
 
-void SdlPlatform::Present() {
+// Copies an area of the surface to the window; the rest of the window already shows the rest.
+void SdlPlatform::Present(const Canvas::Area& area) {
+  if (area.Empty()) return;
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
+  SDL_Rect from{area.x, area.y, area.w, area.h};
+  // Only the presentation is enlarged (SDL scales blits nearest-neighbour); everything is drawn
+  // and measured at 640 x 320.
+  SDL_Rect to{area.x * scale_, area.y * scale_, area.w * scale_, area.h * scale_};
   if (scale_ == 1) {
-    SDL_BlitSurface(SurfaceOf(*canvas_), nullptr, screen, nullptr);
+    SDL_BlitSurface(SurfaceOf(*canvas_), &from, screen, &to);
   } else {
-    // Only the presentation is enlarged (SDL scales blits nearest-neighbour); everything is
-    // drawn and measured at 640 x 320.
-    SDL_Rect whole{0, 0, Canvas::kWidth * scale_, Canvas::kHeight * scale_};
-    SDL_BlitScaled(SurfaceOf(*canvas_), nullptr, screen, &whole);
+    SDL_BlitScaled(SurfaceOf(*canvas_), &from, screen, &to);
   }
-  SDL_UpdateWindowSurface(window_);
+  SDL_UpdateWindowSurfaceRects(window_, &to, 1);
 }
 
-void SdlPlatform::PumpEvents() { PumpEventsWithin(kIdleWaitMs); }
+void SdlPlatform::PumpEvents() { PumpEventsWithin(0); }
 
 void SdlPlatform::PumpEventsWithin(int32_t maxIdleMs) {
   // The window repaints itself from the surface when something was drawn since the last time.
-  if (canvas_->TakeChanged()) Present();
+  Present(canvas_->TakeChanged());
+  if (ToldToComeToFront()) BringToFront();  // a request that came before the wake-up was set
+  // Events that came while the key-release wait slept are handled first, in their order.
+  const bool held = !held_.empty();
+  for (const SDL_Event& e : std::exchange(held_, {})) Handle(e);
   SDL_Event event;
   bool any = SDL_PollEvent(&event) != 0;
-  const int idle = maxIdleMs < kIdleWaitMs ? maxIdleMs : kIdleWaitMs;
-  if (!any && idle > 0) any = SDL_WaitEventTimeout(&event, idle) != 0;
+  // SDL's wait with a time-out sleeps in the system (poll on the X connection, a message wait on
+  // Windows) until an event comes or the time is up.
+  if (!any && !held && maxIdleMs != 0) {
+    any = SDL_WaitEventTimeout(&event, maxIdleMs < 0 ? -1 : maxIdleMs) != 0;
+  }
   while (any) {
     Handle(event);
     any = SDL_PollEvent(&event) != 0;
   }
 }
 
+void SdlPlatform::SleepUntilKeyUp(int32_t maxMs) {
+  const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(maxMs > 0 ? maxMs : 0);
+  SDL_Event event;
+  for (uint64_t now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
+    if (SDL_WaitEventTimeout(&event, static_cast<int>(end - now)) == 0) return;
+    if (event.type == SDL_KEYUP) return;
+    // The pump ignores keys, text and the mouse (the event watch has already noted key-downs);
+    // the rest waits for it. One of each kind is enough: a close is a close, a repaint a repaint.
+    if (event.type != SDL_QUIT && event.type != SDL_WINDOWEVENT) continue;
+    const bool kept = std::any_of(held_.begin(), held_.end(), [&](const SDL_Event& e) {
+      return e.type == event.type && (e.type != SDL_WINDOWEVENT || e.window.event == event.window.event);
+    });
+    if (!kept) held_.push_back(event);
+  }
+}
+
 void SdlPlatform::Handle(const SDL_Event& event) {
   const bool closeRequest =
       event.type == SDL_QUIT ||
-      (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE);
+      (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) ||
+      IsWindowGone(event, window_);  // another program destroyed the window: a close as well
   if (closeRequest) {
-    int16_t cancel = 0;
-    Form_QueryUnload(*this, cancel, 0);  // 0: the request came from outside the program
+    CloseFromOutside();
   } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
                                                event.window.event == SDL_WINDOWEVENT_SHOWN)) {
-    Present();
+    Present({0, 0, Canvas::kWidth, Canvas::kHeight});
+  } else if (event.type == wakeType_ && ToldToComeToFront()) {
+    BringToFront();
   }
+}
+
+void SdlPlatform::WakeUp() {
+  if (wakeType_ == static_cast<Uint32>(-1)) return;
+  SDL_Event event{};
+  event.type = wakeType_;
+  SDL_PushEvent(&event);  // safe from any thread; ends the pump's wait for an event
+}
+
+void SdlPlatform::BringToFront() {
+  if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);  // a window not shown yet comes up in front when it is shown
+}
+
+void SdlPlatform::CloseFromOutside() {
+  if (Form_QueryUnload(kUnloadFromOutside)) current_->EndProcess();
 }
 
 int SdlPlatform::Watch(void* self, SDL_Event* event) {
@@ -129,7 +185,5 @@ int16_t SdlPlatform::GetAsyncKeyState(int32_t key) {
 }
 
 uint32_t SdlPlatform::GetTickCount() { return static_cast<uint32_t>(SDL_GetTicks64()); }
-
-void SdlPlatform::Sleep(uint32_t milliseconds) { SDL_Delay(milliseconds); }
 
 void SdlPlatform::EndProcess() { std::_Exit(0); }

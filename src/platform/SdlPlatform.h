@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "platform/Platform.h"
 
@@ -24,19 +25,29 @@ class SdlPlatform final : public Platform {
   void PumpEventsWithin(int32_t maxIdleMs) override;
   int16_t GetAsyncKeyState(int32_t key) override;
   uint32_t GetTickCount() override;
-  void Sleep(uint32_t milliseconds) override;
+  void SleepUntilKeyUp(int32_t maxMs) override;
   [[noreturn]] void EndProcess() override;
 
   SDL_Window* Handle() const { return window_; }
 
  private:
   static int Watch(void* self, SDL_Event* event);
+  // A close request from outside the program, for the window that is open now.
+  static void CloseFromOutside();
   void Handle(const SDL_Event& event);
-  void Present();
+  void Present(const Canvas::Area& area);
+  // Asked by a later start of the game: the window comes up in front of the others.
+  void BringToFront();
+  // Called from the lock's thread when a later start asks: ends a pump's wait for an event.
+  static void WakeUp();
 
+  static inline SdlPlatform* current_ = nullptr;
+  static inline Uint32 wakeType_ = static_cast<Uint32>(-1);
   int scale_ = 1;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Canvas> canvas_;
   // A key-down seen since the previous query of that key.
   std::array<bool, SDL_NUM_SCANCODES> pressedSince_{};
+  // Window events that arrived while SleepUntilKeyUp slept, for the next pump.
+  std::vector<SDL_Event> held_;
 };

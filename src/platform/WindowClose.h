@@ -3,7 +3,10 @@
 
 #include <cstdint>
 
-class Platform;
+// Where a close request came from: the close box or the desktop (0), or the program's own code (1).
+constexpr int16_t kUnloadFromOutside = 0;
+constexpr int16_t kUnloadFromCode = 1;
 
-// A request from outside the program (any mode but 1) ends the process at once.
-void Form_QueryUnload(Platform& io, int16_t& cancel, int16_t unloadMode);
+// True when the request ends the program: one from outside (any mode but kUnloadFromCode) does,
+// at once. The window is never kept open, so there is nothing to cancel.
+bool Form_QueryUnload(int16_t unloadMode);

@@ -7,7 +7,7 @@
 #include "state/GameState.h"
 #include "text/Text.h"
 
-size_t DrawQuestionText(Canvas& w, std::string_view questionText) {
+size_t DrawQuestionText(Canvas& w, std::string_view questionText, std::vector<size_t>* wraps) {
   PicMsg& msg = w.Msg();
   const std::u32string text = Utf8ToChars(questionText);
   w.SetPenX(8);
@@ -23,6 +23,7 @@ size_t DrawQuestionText(Canvas& w, std::string_view questionText) {
     if (right > 631 || c == kBreakMark) {
       w.LineBreak();
       if (w.PenY() > 71) return k;  // the box holds two lines; the rest is cut without a mark
+      if (wraps && c != kBreakMark) wraps->push_back(k);
       msg.Clear();
       y = std::round(w.PenY());
       x = 8;
@@ -35,6 +36,15 @@ size_t DrawQuestionText(Canvas& w, std::string_view questionText) {
     }
   }
   return text.size();
+}
+
+std::string ChoiceLine(int i, std::string_view choice) {
+  return "[" + std::to_string(i + 1) + "] " + std::string(choice);
+}
+
+bool ChoiceFits(Canvas& w, std::string_view choice) {
+  // Every choice number is one digit of the same width, so the first stands for all four.
+  return kChoiceX + w.TextWidth(ChoiceLine(0, choice)) <= kChoicesBoxRight;
 }
 
 void DrawQuestion(GameState& g, Platform& io, const std::string& questionText,
@@ -50,11 +60,10 @@ void DrawQuestion(GameState& g, Platform& io, const std::string& questionText,
   w.PrintAt(376, 4, "TIME:");
   DrawAnswerPanel(g, io, false);
   DrawQuestionText(w, questionText);
-  w.FrameBox(4, 104, 447, 207, Colour::White);
+  w.FrameBox(4, 104, kChoicesBoxRight, 207, Colour::White);
   for (int i = 0; i < 4; ++i) {
     // A choice is drawn whole on one line; a long one runs past the box.
-    w.PrintAt(40, static_cast<int16_t>(108 + 24 * i),
-              "[" + std::to_string(i + 1) + "] " + choices[static_cast<size_t>(i)]);
+    w.PrintAt(kChoiceX, ChoiceY(i), ChoiceLine(i, choices[static_cast<size_t>(i)]));
   }
   io.Refresh();
 }

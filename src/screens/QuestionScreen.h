@@ -2,8 +2,10 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct GameState;
 class Canvas;
@@ -12,9 +14,21 @@ class Platform;
 // The break mark: forces a line break in a question and is never drawn.
 constexpr char32_t kBreakMark = U'`';
 
+// Choice i (0 to 3) is drawn whole on one line, "[i+1] " and its text, from x kChoiceX; the
+// choices box around them ends at x kChoicesBoxRight.
+constexpr int kChoiceX = 40;
+constexpr int kChoicesBoxRight = 447;
+inline int16_t ChoiceY(int i) { return static_cast<int16_t>(108 + 24 * i); }
+std::string ChoiceLine(int i, std::string_view choice);
+
+// Whether a choice, drawn in the canvas's current text style, ends inside the choices box.
+bool ChoiceFits(Canvas& w, std::string_view choice);
+
 void DrawQuestion(GameState& g, Platform& io, const std::string& questionText,
                   const std::array<std::string, 4>& choices);
 
 // Draws the question text from (8, 32), wrapped at x 631 and cut after two lines. Returns the
-// number of characters of the text that were reached (all of them when nothing was cut).
-size_t DrawQuestionText(Canvas& w, std::string_view questionText);
+// number of characters of the text that were reached (all of them when nothing was cut). When
+// `wraps` is given, it receives the index of the first character of each line that the width
+// broke (not a break mark) and that is still shown.
+size_t DrawQuestionText(Canvas& w, std::string_view questionText, std::vector<size_t>* wraps = nullptr);

@@ -41,5 +41,5 @@ struct GameState {
   // Where each question came from, so that a fault found during a match can name the file and
   // the line that holds the faulty record.
   std::string quizFile;
-  std::vector<int32_t> quizLine;
+  std::vector<int64_t> quizLine;
 };

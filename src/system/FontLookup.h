@@ -10,6 +10,7 @@ struct FontFace {
   bool syntheticBold = false;  // the face has no bold weight of its own
 };
 
-// The first face that is really installed, in this order: MS Gothic, BIZ UDGothic Bold, any
-// fixed-pitch Japanese face (drawn with synthetic bold). Throws GameError when there is none.
+// The first face that is really installed, in this order: MS Gothic, BIZ UDGothic, any
+// fixed-pitch Japanese face. Bold is asked for each time; whichever face matches without a bold
+// weight of its own is drawn with synthetic bold. Throws GameError when there is none.
 FontFace FindJapaneseFace();

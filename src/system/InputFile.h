@@ -6,17 +6,11 @@
 #include <cstdint>
 #include <string>
 
-#include "text/GameError.h"
+#include "system/InputFileError.h"
 
-class InputFileError : public GameError {
- public:
-  enum class Kind { CannotOpen, NotRegular, TooLarge, CannotRead };
-  InputFileError(Kind kind, const std::string& message) : GameError(message), kind_(kind) {}
-  Kind kind() const { return kind_; }
-
- private:
-  Kind kind_;
-};
+// Looks at path without opening it. Anything but a folder counts as a file here; reading it
+// tells later whether it is a regular one.
+InputPlace LookAtInputPlace(const std::string& path);
 
 // Reads the whole regular file at path, at most maxBytes of it. `what` names the file in
 // messages ("問題ファイル"); every message also names the path. Throws InputFileError.

@@ -1,18 +1,21 @@
+// Only one game runs per user and display session; a later start brings that game's window to
+// the front instead of opening its own.
 #pragma once
 
-#include <string>
-
-// Takes the per-user lock that only one running game may hold, for the rest of the process's
-// life. False when another instance holds it. The kernel drops the lock when the process ends,
-// however it ends, so a crash never blocks the next start. When no usable lock can be had the
+// Takes the lock that only one running game of this user on this display may hold, for the rest
+// of the process's life. False when another game holds it. The system frees the lock when the
+// process ends, however it ends, and nothing is left behind. When no usable lock can be had the
 // game plays without one and says so on stderr.
 bool AcquireSingleInstanceLock();
 
-enum class LockResult {
-  Held,      // this process holds the lock now
-  Taken,     // another process holds it
-  Unusable,  // no lock to be had: it cannot be opened, or it is no regular file of this user
-};
+// After AcquireSingleInstanceLock said false: asks the game that holds the lock to bring its
+// window to the front. Neither waits nor says anything.
+void TellRunningGameToComeToFront();
 
-// Takes the lock at path; for Unusable, why tells the reason.
-LockResult LockFile(const std::string& path, std::string& why);
+// In the game that holds the lock: true when a later start has asked for the window to come to
+// the front since the previous call. Never waits; the event pump calls it.
+bool ToldToComeToFront();
+
+// `wake` (null: none) is called, from another thread, when such a request comes, so that an
+// event pump that sleeps until the next event wakes up and sees it.
+void SetComeToFrontWakeUp(void (*wake)());

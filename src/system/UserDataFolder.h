@@ -6,3 +6,7 @@
 // The user's folder for the game's data (on Linux $XDG_DATA_HOME/yontaku, by default
 // ~/.local/share/yontaku); empty when the user has none.
 std::string UserDataFolder();
+
+// Makes the user's data folder and every missing folder above it, new ones for the user alone
+// (0700, as the XDG rules ask). False when it could not.
+bool MakeUserDataFolder();

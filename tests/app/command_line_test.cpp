@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "TempFolder.h"
+#include "YontakuVersion.h"
 #include "app/CommandLine.h"
 
 namespace {
@@ -33,12 +35,11 @@ Outcome Read(std::vector<std::string> args, const char* envScale = nullptr) {
 class CommandLineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("yontaku-cl-" + std::to_string(getpid()));
     fs::create_directories(dir / "folder.dat");
     std::ofstream(dir / "mine.dat") << "";
   }
-  void TearDown() override { fs::remove_all(dir); }
-  fs::path dir;
+  TempFolder temp;
+  fs::path dir = temp.path();
 };
 
 TEST_F(CommandLineTest, TheScaleComesFromTheOptionElseTheEnvironmentElseIsOne) {
@@ -72,6 +73,30 @@ TEST_F(CommandLineTest, AFileIsTakenWithItsFullPath) {
   EXPECT_EQ(dashed.line.options.file, (dir / "mine.dat").string());
 }
 
+TEST_F(CommandLineTest, APathThroughALinkIsTheFileTheSystemFindsThere) {
+  // link -> real/sub, so link/.. is real, not the folder that holds the link.
+  fs::create_directories(dir / "real" / "sub");
+  fs::create_directory_symlink(dir / "real" / "sub", dir / "link");
+  struct Case {
+    const char* holder;  // the folder that has q.dat
+    bool found;
+  } cases[] = {{"real", true}, {".", false}};
+  const fs::path before = fs::current_path();
+  fs::current_path(dir);
+  for (const auto& c : cases) {
+    std::ofstream(dir / c.holder / "q.dat") << "";
+    const Outcome r = Read({"link/../q.dat"});
+    EXPECT_EQ(!r.line.exitNow, c.found) << c.holder << ": " << r.err;
+    if (c.found) {
+      EXPECT_TRUE(fs::equivalent(r.line.options.file, dir / "real" / "q.dat")) << r.line.options.file;
+    } else {
+      EXPECT_THAT(r.err, HasSubstr("link/../q.dat がありません"));
+    }
+    fs::remove(dir / c.holder / "q.dat");
+  }
+  fs::current_path(before);
+}
+
 TEST_F(CommandLineTest, LinesThatStartNoGameSayWhyAndGiveTheirStatus) {
   struct Case {
     std::vector<std::string> args;
@@ -91,6 +116,8 @@ TEST_F(CommandLineTest, LinesThatStartNoGameSayWhyAndGiveTheirStatus) {
       {{}, "9", 2, "YONTAKU_SCALE"},
       {{}, "two", 2, "two"},
       {{"missing.dat"}, nullptr, 1, "missing.dat がありません"},
+      {{""}, nullptr, 2, "問題ファイルの名前が空です"},  // not the usual places
+      {{"--", ""}, nullptr, 2, "問題ファイルの名前が空です"},
   };
   for (const auto& c : cases) {
     const Outcome r = Read(c.args, c.env);
@@ -109,13 +136,19 @@ TEST_F(CommandLineTest, LinesThatStartNoGameSayWhyAndGiveTheirStatus) {
   ASSERT_TRUE(folder.line.exitNow);
   EXPECT_EQ(*folder.line.exitNow, 1);
   EXPECT_THAT(folder.err, HasSubstr("folder.dat はフォルダーです"));
+  // A name the system cannot follow says why, rather than that the file is missing.
+  fs::create_symlink(dir / "loop.dat", dir / "loop.dat");
+  const Outcome loop = Read({(dir / "loop.dat").string()});
+  ASSERT_TRUE(loop.line.exitNow);
+  EXPECT_EQ(*loop.line.exitNow, 1);
+  EXPECT_THAT(loop.err, HasSubstr("loop.dat を開けません（Too many levels of symbolic links）"));
 }
 
 TEST_F(CommandLineTest, HelpAndVersionPrintToStandardOutputAndEndWithZero) {
   const Outcome version = Read({"--version"});
   ASSERT_TRUE(version.line.exitNow);
   EXPECT_EQ(*version.line.exitNow, 0);
-  EXPECT_EQ(version.out, "yontaku 0.04\n");
+  EXPECT_EQ(version.out, "yontaku " YONTAKU_VERSION "\n");
   for (const char* help : {"--help", "-h"}) {
     const Outcome r = Read({help, "--scale", "9"});  // help wins over what else is wrong
     ASSERT_TRUE(r.line.exitNow) << help;

@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "XSession.h"
+#include "YontakuVersion.h"
 
 namespace e2e {
 
@@ -20,7 +21,7 @@ using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 constexpr uint32_t kCyan = 0x00FFFF, kYellow = 0xFFFF00, kWhite = 0xFFFFFF;
-const std::string kCaption = "４択クイズプログラム Ver0.04 by Morvane";
+const std::string kCaption = "４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane";
 
 inline int BundledCount() {
   std::ifstream in(BUNDLED_TSV);

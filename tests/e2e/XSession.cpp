@@ -100,6 +100,7 @@ GameProcess::GameProcess(const XServer& x, const Launch& launch, const std::stri
     setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
     setenv("XDG_DATA_HOME", data.c_str(), 1);
     for (const auto& [name, value] : launch.env) setenv(name.c_str(), value.c_str(), 1);
+    for (const auto& name : launch.unset) unsetenv(name.c_str());
     if (!launch.cwd.empty() && chdir(launch.cwd.c_str()) != 0) _exit(126);
     const int out = open(stdoutPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     const int err = open(stderrPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);

@@ -33,12 +33,14 @@ struct Picture {
 };
 
 // How to start a program: its arguments, environment variables set beside DISPLAY,
-// XDG_RUNTIME_DIR and XDG_DATA_HOME, and the folder it starts in (empty: the test's own).
+// XDG_RUNTIME_DIR and XDG_DATA_HOME, the folder it starts in (empty: the test's own), and
+// variables taken out of its environment.
 struct Launch {
   std::string path;
   std::vector<std::string> args = {};
   std::vector<std::pair<std::string, std::string>> env = {};
   std::string cwd = {};
+  std::vector<std::string> unset = {};
 };
 
 class GameProcess {

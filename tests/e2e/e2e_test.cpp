@@ -39,14 +39,51 @@ TEST_F(EndToEnd, OpensTheCentredWindowWithItsCaptionAndTheTitle) {
   EXPECT_TRUE(game->Running());
 }
 
-TEST_F(EndToEnd, ASecondStartEndsAtOnceWithoutAWindow) {
+// True when `above` is stacked over `below` (XQueryTree lists the top-level windows bottom first).
+bool IsOver(Display* d, Window above, Window below) {
+  Window root, parent, *children = nullptr;
+  unsigned int n = 0;
+  XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &n);
+  int a = -1, b = -1;
+  for (unsigned int i = 0; i < n; ++i) {
+    if (children[i] == above) a = static_cast<int>(i);
+    if (children[i] == below) b = static_cast<int>(i);
+  }
+  if (children) XFree(children);
+  return a > b && b >= 0;
+}
+
+TEST_F(EndToEnd, LaterStartsUnderOtherEnvironmentsEndAndBringTheWindowToTheFront) {
   auto first = Start();
-  const Window w = GameWindow();
-  ASSERT_NE(w, 0u);
-  auto second = Start();
-  EXPECT_EQ(second->WaitExit(5s), 0);
+  const Window w = OnTitle();
+  ASSERT_NE(w, 0u) << first->Stderr();
+  // Another program's window over the game's.
+  const Window other = XCreateSimpleWindow(d(), DefaultRootWindow(d()), 0, 0, 1024, 768, 0, 0, 0);
+  XMapWindow(d(), other);
+  fs::create_directories(dir / "tmp");
+  const Launch starts[] = {
+      {GAME_PATH},                                                  // the same runtime folder
+      {GAME_PATH, {}, {}, {}, {"XDG_RUNTIME_DIR", "TMPDIR"}},        // none at all
+      {GAME_PATH, {}, {{"TMPDIR", (dir / "tmp").string()}}, {}, {"XDG_RUNTIME_DIR"}},
+  };
+  for (const Launch& launch : starts) {
+    XRaiseWindow(d(), other);
+    XSync(d(), False);
+    ASSERT_TRUE(IsOver(d(), other, w));
+    GameProcess again(*x, launch, dir.string());
+    EXPECT_EQ(again.WaitExit(5s), 0);
+    EXPECT_TRUE(WaitFor([&] { return IsOver(d(), w, other); }, 2s)) << "the game's window was not raised";
+  }
   EXPECT_EQ(FindWindows(d(), kCaption).size(), 1u);
   EXPECT_TRUE(first->Running());
+  EXPECT_EQ(first->Stderr(), "");
+  // The lock is no file: nothing in the runtime or the temporary folder.
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    EXPECT_THAT(entry.path().filename().string(), ::testing::Not(HasSubstr("lock")));
+  }
+  EXPECT_TRUE(fs::is_empty(dir / "tmp"));
+  XDestroyWindow(d(), other);
+  XSync(d(), False);
 }
 
 TEST_F(EndToEnd, ACloseRequestOnTheTitleEndsTheGameWithStatusZero) {
@@ -101,6 +138,34 @@ TEST_F(EndToEnd, AWholeMatchWithRealKeysAndBackToTheTitle) {
   RequestClose(d(), w);
   EXPECT_EQ(game->WaitExit(5s), 0);
 }
+
+// Presses of one length all through a question: Space on the title, an answer key in the
+// answer window, Space on the judgement. The waits sleep between window events, and every one
+// of these presses still ends its wait or gives its answer.
+class PressLengths : public EndToEnd, public ::testing::WithParamInterface<int> {};
+
+TEST_P(PressLengths, EndTheWaitsAndAnswer) {
+  const std::chrono::milliseconds hold(GetParam());
+  auto game = Start();
+  const Window w = OnTitle();
+  ASSERT_NE(w, 0u) << game->Stderr();
+  std::this_thread::sleep_for(1s);
+  Tap(d(), XK_space, hold);
+  ASSERT_TRUE(WaitForScreen(w, Question, 5s)) << "the title took no press of " << hold.count() << " ms";
+  std::this_thread::sleep_for(1s);
+  Tap(d(), XK_2, hold);
+  EXPECT_TRUE(WaitForScreen(w, [](const Picture& p) { return p.Count(12, 132, 34, 153, kYellow) > 20; }, 2s))
+      << "no answer from a press of " << hold.count() << " ms";
+  ASSERT_TRUE(WaitForScreen(w, Judged, 15s));
+  std::this_thread::sleep_for(1s);
+  Tap(d(), XK_space, hold);
+  EXPECT_TRUE(WaitForScreen(w, [](const Picture& p) { return Question(p) && !Judged(p); }, 5s))
+      << "the judgement took no press of " << hold.count() << " ms";
+  RequestClose(d(), w);
+  EXPECT_EQ(game->WaitExit(5s), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Milliseconds, PressLengths, ::testing::Values(20, 50, 150));
 
 TEST_F(EndToEnd, ACloseRequestDuringAQuestionEndsTheGame) {
   auto game = Start();

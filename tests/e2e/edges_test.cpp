@@ -6,11 +6,11 @@
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
 #include "EndToEnd.h"
+#include "InstanceLock.h"
 
 namespace {
 
@@ -73,15 +73,6 @@ class Child {
   int status_ = -1;
   std::string stderrPath_;
 };
-
-// True when nobody holds the single-instance lock of the runtime folder `dir`.
-bool LockIsFree(const fs::path& dir) {
-  const int fd = open((dir / "yontaku.lock").c_str(), O_RDWR | O_CLOEXEC);
-  if (fd < 0) return true;
-  const bool free = flock(fd, LOCK_EX | LOCK_NB) == 0;
-  close(fd);
-  return free;
-}
 
 class Edges : public EndToEnd {
  protected:
@@ -146,7 +137,7 @@ TEST_P(StartsThatCannotWork, SayWhyAndEndWithStatusOneLeavingNothingBehind) {
   }, 15s);
   EXPECT_EQ(game.WaitExit(1s), 1) << game.Stderr();
   EXPECT_THAT(game.Stderr(), HasSubstr(c.says));
-  EXPECT_TRUE(LockIsFree(dir));
+  EXPECT_TRUE(InstanceLockIsFree(x->Name()));
   for (Window w : FindWindows(d(), kCaption)) EXPECT_FALSE(Viewable(d(), w));
 }
 
@@ -228,7 +219,7 @@ TEST_F(Edges, TheErrorWindowClosesWithItsCloseBoxWhileSpaceIsHeld) {
   RequestClose(d(), box);
   EXPECT_EQ(game->WaitExit(2s), 1);
   Key(d(), XK_space, false);
-  EXPECT_TRUE(LockIsFree(dir));
+  EXPECT_TRUE(InstanceLockIsFree(x->Name()));
 }
 
 TEST_F(Edges, ACloseRequestOnTheJudgementEndsTheGamePromptly) {
@@ -273,6 +264,60 @@ TEST_F(Edges, ACloseRequestOnTheResultsEndsTheGamePromptly) {
   RequestClose(d(), w);
   EXPECT_EQ(game->WaitExit(2s), 0);
 }
+
+// A moment of the game's life, and the signal that ends it there.
+struct Ending {
+  const char* name;
+  enum { ReachingADisplayThatNeverAnswers, TheTitle, TheKeyReleaseWait } moment;
+  int signal;
+};
+
+class SignalsEndTheGame : public Edges, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(SignalsEndTheGame, WithinASecondAndTheLockIsFreeAfterwards) {
+  const Ending& c = GetParam();
+  SilentDisplay silent;
+  std::unique_ptr<GameProcess> game;
+  std::string display = x->Name();
+  if (c.moment == Ending::ReachingADisplayThatNeverAnswers) {
+    ASSERT_NE(silent.Name(), "") << "no free port for a display";
+    display = silent.Name();
+    game = std::make_unique<GameProcess>(*x, Launch{GAME_PATH, {}, {{"DISPLAY", display}}}, dir.string());
+    ASSERT_TRUE(silent.Connected(10000)) << game->Stderr();
+    std::this_thread::sleep_for(300ms);  // the game now waits for the display's answer
+    ASSERT_FALSE(InstanceLockIsFree(display));
+  } else {
+    game = Start();
+    const Window w = OnTitle();
+    ASSERT_NE(w, 0u) << game->Stderr();
+    if (c.moment == Ending::TheKeyReleaseWait) {
+      ToTheJudgement(w);
+      std::this_thread::sleep_for(150ms);
+      Key(d(), XK_1, true);  // held through Space: the next question waits for its release
+      PressSpace();
+      ASSERT_TRUE(WaitForScreen(w, [](const Picture& p) { return Question(p) && !Judged(p); }, 5s));
+      std::this_thread::sleep_for(300ms);
+    }
+  }
+  ASSERT_TRUE(game->Running()) << game->Stderr();
+  kill(game->Pid(), c.signal);
+  EXPECT_EQ(game->WaitExit(1s), 128 + c.signal) << game->Stderr();
+  Key(d(), XK_1, false);
+  EXPECT_TRUE(InstanceLockIsFree(display));
+  for (Window w : FindWindows(d(), kCaption)) EXPECT_FALSE(Viewable(d(), w));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, SignalsEndTheGame,
+    ::testing::Values(Ending{"TermReachingADisplay", Ending::ReachingADisplayThatNeverAnswers, SIGTERM},
+                      Ending{"IntReachingADisplay", Ending::ReachingADisplayThatNeverAnswers, SIGINT},
+                      Ending{"HupReachingADisplay", Ending::ReachingADisplayThatNeverAnswers, SIGHUP},
+                      Ending{"TermOnTheTitle", Ending::TheTitle, SIGTERM},
+                      Ending{"IntOnTheTitle", Ending::TheTitle, SIGINT},
+                      Ending{"HupOnTheTitle", Ending::TheTitle, SIGHUP},
+                      Ending{"TermInTheKeyReleaseWait", Ending::TheKeyReleaseWait, SIGTERM},
+                      Ending{"IntInTheKeyReleaseWait", Ending::TheKeyReleaseWait, SIGINT}),
+    [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 TEST_F(Edges, AGameKilledOutrightDoesNotStopTheNextStart) {
   auto game = Start();

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <thread>
 
 #include "Commands.h"
 #include "XSession.h"
+#include "YontakuVersion.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ using ::testing::HasSubstr;
 namespace fs = std::filesystem;
 
 constexpr uint32_t kCyan = 0x00FFFF, kYellow = 0xFFFF00;
-const std::string kCaption = "４択クイズプログラム Ver0.04 by Morvane";
+const std::string kCaption = "４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane";
 
 std::string CaptionFor(int count) { return kCaption + " （収録問題数：" + std::to_string(count) + "）"; }
 
@@ -115,8 +117,9 @@ TEST_F(Installed, TheInstalledGameFindsItsQuestionsFromAnyFolderAndAfterTheTreeM
                            "share/icons/hicolor/scalable/apps/yontaku.svg",
                            "share/man/man6/yontaku.6.gz", "share/man/ja/man6/yontaku.6.gz",
                            "share/man/man1/yontaku-quizdata.1.gz",
-                           "share/man/ja/man1/yontaku-quizdata.1.gz", "share/doc/yontaku/README.md",
-                           "share/doc/yontaku/question-file.md", "share/doc/yontaku/copyright"}) {
+                           "share/man/ja/man1/yontaku-quizdata.1.gz", "share/doc/yontaku/README.md.gz",
+                           "share/doc/yontaku/question-file.md.gz", "share/doc/yontaku/questions.md.gz",
+                           "share/doc/yontaku/copyright"}) {
     EXPECT_TRUE(fs::exists(prefix / file)) << file;
   }
   const std::string bundled = CaptionFor(LinesOf(BUNDLED_TSV));
@@ -126,6 +129,23 @@ TEST_F(Installed, TheInstalledGameFindsItsQuestionsFromAnyFolderAndAfterTheTreeM
   fs::create_directories(moved.parent_path());
   fs::rename(prefix, moved);
   EXPECT_EQ(CaptionOnTitle({(moved / "bin/yontaku").string()}), bundled);
+}
+
+TEST_F(Installed, EveryLinkOfTheInstalledReadmeLeadsToAnInstalledFile) {
+  const fs::path prefix = dir / "prefix";
+  ASSERT_EQ(Install(prefix), "");
+  const fs::path docs = prefix / "share/doc/yontaku";
+  const auto readme = RunCommand("zcat " + ShellQuote((docs / "README.md.gz").string()));
+  ASSERT_EQ(readme.status, 0) << readme.output;
+  const std::regex link(R"(\]\(([^)]+)\))");
+  int local = 0;
+  for (std::sregex_iterator it(readme.output.begin(), readme.output.end(), link), end; it != end; ++it) {
+    const std::string target = (*it)[1];
+    if (target.find("://") != std::string::npos || target.starts_with("#")) continue;
+    ++local;
+    EXPECT_TRUE(fs::is_regular_file(docs / target)) << target;
+  }
+  EXPECT_GT(local, 0);
 }
 
 TEST_F(Installed, TheUsersOwnFileComesBeforeTheInstalledOneAndAFileNamedOnTheCommandLineBeforeBoth) {
@@ -160,7 +180,7 @@ TEST_F(Installed, WithNoQuestionFileAnywhereTheReportListsEveryPlaceTried) {
   ASSERT_NE(box, 0u) << game->Stderr();
   for (const fs::path& place : {prefix / "bin/quizdata.dat", dir / "data/yontaku/quizdata.dat",
                                 prefix / "share/yontaku/quizdata.dat"}) {
-    EXPECT_THAT(game->Stderr(), HasSubstr("\n  " + place.string() + "\n")) << place;
+    EXPECT_THAT(game->Stderr(), HasSubstr("\n  " + place.string() + " がありません\n")) << place;
   }
   RequestClose(d(), box);
   EXPECT_EQ(game->WaitExit(10s), 1);
@@ -203,7 +223,7 @@ TEST_F(Installed, CommandLinesThatStartNoGameEndAtOnceWithAMessageAndNoWindow) {
       {{"one.dat", "two.dat"}, {}, 2, "two.dat"},
       {{}, {{"YONTAKU_SCALE", "5"}}, 2, "YONTAKU_SCALE"},
       {{"nothing-here.dat"}, {}, 1, "/elsewhere/nothing-here.dat"},
-      {{"--version"}, {}, 0, "yontaku 0.04\n"},
+      {{"--version"}, {}, 0, "yontaku " YONTAKU_VERSION "\n"},
       {{"--help"}, {}, 0, "--scale"},
   };
   for (const auto& line : lines) {

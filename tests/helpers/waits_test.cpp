@@ -1,4 +1,6 @@
-// The waits that poll: WaitForSpace and Wait, and the program's own directory.
+// The waits that poll, WaitForSpace and Wait, and how they sleep between polls; the program's
+// own directory.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,15 +10,6 @@
 #include "helpers/WaitForSpace.h"
 
 namespace {
-
-TEST(WaitForSpaceTest, SpaceHeldOnEntryMustBeReleasedAndPressedAgain) {
-  ScriptedPlatform io;
-  io.Press(KEY_SPACE, 0, 500);
-  io.Press(KEY_SPACE, 800, 900);
-  WaitForSpace(io);
-  EXPECT_GE(io.NowMs(), 800u);
-  EXPECT_LT(io.NowMs(), 810u);
-}
 
 TEST(WaitForSpaceTest, OnePollThatSeesSpaceIsNotEnough) {
   ScriptedPlatform io;
@@ -44,10 +37,64 @@ TEST(WaitForSpaceTest, PumpsEventsAfterEveryPoll) {
   EXPECT_EQ(io.pumps, io.keyQueries);
 }
 
+// Presses of ordinary lengths, a second after the screen appeared: each ends the wait at the
+// second poll of the press, a few milliseconds after it began, and until then the wait slept
+// until the press came, with no timer between.
+TEST(WaitForSpaceTest, EveryOrdinaryPressEndsTheWaitAndTheWaitSleepsUntilIt) {
+  for (uint64_t length : {20, 50, 150}) {
+    ScriptedPlatform io;
+    io.Press(KEY_SPACE, 1000, 1000 + length);
+    WaitForSpace(io);
+    EXPECT_GE(io.NowMs(), 1005u) << length;
+    EXPECT_LT(io.NowMs(), 1010u) << length;
+    EXPECT_LE(io.sleeps, 4) << length;
+    EXPECT_THAT(io.idleLimits, ::testing::Contains(kNoTimeLimit)) << length;
+  }
+}
+
+// Space held on entry for 20 to 500 ms must be released and pressed again: the wait sleeps
+// until the release, then a press a second later of any ordinary length ends it.
+TEST(WaitForSpaceTest, SpaceHeldOnEntryMustBeReleasedAndPressedAgain) {
+  for (uint64_t held : {20, 50, 150, 500}) {
+    for (uint64_t length : {20, 50, 150}) {
+      ScriptedPlatform io;
+      io.Press(KEY_SPACE, 0, held);
+      io.Press(KEY_SPACE, 1000, 1000 + length);
+      WaitForSpace(io);
+      EXPECT_GE(io.NowMs(), 1005u) << held << " " << length;
+      EXPECT_LT(io.NowMs(), 1010u) << held << " " << length;
+      EXPECT_LE(io.sleeps, 6) << held << " " << length;
+    }
+  }
+}
+
+// A press so short that one poll sees it is counted once, as before; a second one ends the wait.
+TEST(WaitForSpaceTest, APressSeenByOnePollCountsOnce) {
+  ScriptedPlatform io;
+  io.Press(KEY_SPACE, 1000, 1003);
+  io.Press(KEY_SPACE, 2000, 2003);
+  WaitForSpace(io);
+  EXPECT_GE(io.NowMs(), 2000u);
+  EXPECT_LT(io.NowMs(), 2005u);
+}
+
+// Window events that are not Space (another key here) wake the wait, which polls and sleeps
+// again; they neither count nor keep it awake.
+TEST(WaitForSpaceTest, OtherEventsWakeTheWaitOnlyOnce) {
+  ScriptedPlatform io;
+  for (uint64_t t = 1000; t < 5000; t += 500) io.Press(KEY_1, t, t + 100);
+  io.Press(KEY_SPACE, 6000, 6050);
+  WaitForSpace(io);
+  EXPECT_GE(io.NowMs(), 6005u);
+  EXPECT_LT(io.NowMs(), 6010u);
+  EXPECT_LE(io.sleeps, 4 + 2 * 8);
+}
+
 TEST(WaitForSpaceTest, ACloseRequestEndsTheWait) {
   ScriptedPlatform io;
   io.closeAt = 30;
   EXPECT_THROW(WaitForSpace(io), CloseRequested);
+  EXPECT_LT(io.NowMs(), 32u);
 }
 
 TEST(WaitTest, ZeroOrNegativeReturnsAtOnceWithoutPumping) {
@@ -63,19 +110,29 @@ TEST(WaitTest, OneMillisecondPumpsAndEndsAtTheFirstLaterReading) {
   ScriptedPlatform io;
   io.pumpStepUs = 300;
   Wait(io, 1);
-  EXPECT_GE(io.pumps, 1);
-  // The start at 0 ms, then readings at 0.01, 0.32, 0.63, 0.94 and 1.25 ms, each followed by a
-  // pump: the last is the first a millisecond after the start.
-  EXPECT_EQ(io.tickReads, 6);
-  EXPECT_EQ(io.pumps, 5);
+  // The start at 0 ms; a reading at 0.01 ms, then a pump that sleeps the millisecond left; a
+  // reading at 1.31 ms that ends the wait, followed by its pump.
+  EXPECT_EQ(io.tickReads, 3);
+  EXPECT_EQ(io.pumps, 2);
+  EXPECT_EQ(io.sleeps, 1);
 }
 
-TEST(WaitTest, ThePumpWaitsForEventsNoLongerThanTheWaitHasLeft) {
+TEST(WaitTest, ThePumpSleepsOnceUntilTheWaitHasNoTimeLeft) {
   ScriptedPlatform io;
   io.pumpStepUs = 10000;  // every pump takes 10 ms
   Wait(io, 35);
-  // Readings at 0, 10, 20, 30 and 40 ms: 35, 25, 15 and 5 ms left, then none.
-  EXPECT_EQ(io.idleLimits, (std::vector<int32_t>{35, 25, 15, 5, 0}));
+  EXPECT_EQ(io.idleLimits, (std::vector<int32_t>{35, 0}));
+  EXPECT_EQ(io.sleeps, 1);
+}
+
+TEST(WaitTest, AnEventWakesTheWaitWhichSleepsAgainUntilItsEnd) {
+  ScriptedPlatform io;
+  io.Press(KEY_1 + 2, 40, 60);
+  const uint64_t start = io.NowMs();
+  Wait(io, 100);
+  EXPECT_GE(io.NowMs() - start, 100u);
+  EXPECT_LE(io.NowMs() - start, 102u);
+  EXPECT_EQ(io.sleeps, 3);  // until the key went down, until it came up, until the end
 }
 
 TEST(WaitTest, LastsAtLeastTheTimeAcrossTheTickWrap) {

@@ -25,7 +25,7 @@ class DeckTest : public ::testing::Test {
       g.quizQuestion.push_back("問題");
       g.quizChoices.push_back(c);
       g.quizCategory.push_back(0);
-      g.quizLine.push_back(static_cast<int32_t>(g.quizLine.size()) + 1);
+      g.quizLine.push_back(static_cast<int64_t>(g.quizLine.size()) + 1);
     }
     g.quizLast = static_cast<int16_t>(g.quizQuestion.size() - 1);
     g.quizFile = "/games/quizdata.dat";

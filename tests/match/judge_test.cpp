@@ -19,7 +19,7 @@ class JudgeTest : public MatchFixture {
     g.gainedPoints = {10, 7, 4, 6, 0};
     g.score = {20, 10, 0, 5, 0};
     g.correctCount = {2, 1, 0, 1, 0};
-    io.Press(KEY_SPACE, 10, 12);  // a short tap: it ends before the next wait begins
+    io.Press(KEY_SPACE, 10, 30);  // an ordinary press, 20 ms
   }
 };
 
@@ -41,7 +41,7 @@ TEST_F(JudgeTest, ResultLinesByTheAnswer) {
     EXPECT_THAT(io.Log(), Contains("PrintAt(8,224,\"" + std::string(c.line) + "\") 14 white"));
     EXPECT_EQ(g.score[PLAYER], c.score) << c.line;
     EXPECT_EQ(g.correctCount[PLAYER], c.count) << c.line;
-    io.Press(KEY_SPACE, io.NowMs() + 10, io.NowMs() + 12);
+    io.Press(KEY_SPACE, io.NowMs() + 50, io.NowMs() + 70);
   }
 }
 

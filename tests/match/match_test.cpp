@@ -158,6 +158,21 @@ TEST_F(AnswerWindowTest, ElapsedTimeIsRightAcrossTheTickWrap) {
 
 class MatchFlowTest : public MatchFixture {};
 
+// Plays the first question up to the judgement's first pump and stops there; gives the time from
+// the window's opening to that moment.
+uint64_t PlayToTheJudgement(GameState& g, ScriptedPlatform& io) {
+  uint64_t judgedAt = 0;
+  io.onPump = [&] {
+    if (!io.LogWith("PrintAt(8,224,").empty()) {
+      judgedAt = io.NowMs();
+      throw CloseRequested{};
+    }
+  };
+  EXPECT_THROW(PlayMatch(g, io), CloseRequested);
+  io.onPump = nullptr;
+  return judgedAt - (static_cast<uint32_t>(g.questionStart) - 1000u);
+}
+
 TEST_F(MatchFlowTest, AKeyHeldBeforeTheQuestionDelaysTheWindowAndPumpsNothing) {
   io.Press(KEY_1 + 3, 0, 3000);  // key 4 held from before the question
   uint64_t firstPumpAfterScreen = 0;
@@ -173,17 +188,53 @@ TEST_F(MatchFlowTest, AKeyHeldBeforeTheQuestionDelaysTheWindowAndPumpsNothing) {
   EXPECT_EQ(g.playerAnswer, -1);  // the held key was not taken as an answer
 }
 
-TEST_F(MatchFlowTest, TheKeyReleaseWaitSleepsBetweenQueriesAndACloseWaitsForTheRelease) {
+TEST_F(MatchFlowTest, TheKeyReleaseWaitSleepsUntilTheReleaseAndACloseWaitsForIt) {
   io.Press(KEY_1 + 1, 0, 3000);  // key 2 held for three seconds from before the question
   io.closeAt = 500;              // the close box is clicked while it is held
   EXPECT_THROW(PlayMatch(g, io), CloseRequested);
   // The close took effect at the first pump, once the key had come up and the window opened.
   EXPECT_GE(io.NowMs(), 3000u);
   EXPECT_GE(static_cast<uint32_t>(g.questionStart) - 1000u, 3000u);
-  // About one query per millisecond of the hold, not hundreds of thousands.
-  EXPECT_GE(io.sleeps, 2900);
-  EXPECT_LT(io.keyQueries, 3200);
+  EXPECT_LT(static_cast<uint32_t>(g.questionStart) - 1000u, 3002u);  // at the release
+  // It woke for the release and for a slow look every 100 ms, not once a millisecond.
+  EXPECT_LE(io.sleeps, 31);
+  EXPECT_LT(io.keyQueries, 40);
 }
+
+// With no key touched the answer window sleeps once a cycle, from one time bar to the next,
+// and an answer key pressed in it wakes it once more when it goes down and once when it comes
+// up; the window still closes on time.
+TEST_F(MatchFlowTest, TheAnswerWindowSleepsOnceACycleAndOnceMoreForEachKeyChange) {
+  for (int keyChanges : {0, 2}) {
+    GameState fresh = g;
+    ScriptedPlatform window;
+    if (keyChanges > 0) window.Press(KEY_1 + 1, 4000, 4150);
+    const uint64_t closedAt = PlayToTheJudgement(fresh, window);
+    EXPECT_GT(closedAt, 10000u);
+    EXPECT_LT(closedAt, 10110u);
+    // About 100 cycles of 100 ms, and the judgement's first sleep before its first pump.
+    EXPECT_GE(window.sleeps, 99 + keyChanges) << keyChanges;
+    EXPECT_LE(window.sleeps, 102 + keyChanges) << keyChanges;
+  }
+}
+
+// Keys held across the opening, for 20, 50 or 150 ms each and overlapping: the window opens as
+// the last comes up, and an answer key pressed of the same length a second later is taken.
+class KeyReleaseTest : public MatchFixture, public ::testing::WithParamInterface<uint64_t> {};
+
+TEST_P(KeyReleaseTest, TheWindowOpensAtTheLastReleaseAndTakesTheNextPress) {
+  const uint64_t length = GetParam();
+  io.Press(KEY_1, 0, length);
+  io.Press(KEY_1 + 2, length / 2, length / 2 + length);
+  io.Press(KEY_1 + 3, 1000 + length, 1000 + 2 * length);
+  PlayToTheJudgement(g, io);
+  const uint32_t opened = static_cast<uint32_t>(g.questionStart) - 1000u;
+  EXPECT_GE(opened, length / 2 + length);
+  EXPECT_LT(opened, length / 2 + length + 2);
+  EXPECT_EQ(g.playerAnswer, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, KeyReleaseTest, ::testing::Values(20, 50, 150));
 
 TEST_F(MatchFlowTest, LaterKeysAreIgnoredAndTheWindowRunsItsTenSeconds) {
   g.questionStart = 0;  // no window has opened yet; the clock starts at tick 1000
@@ -194,17 +245,9 @@ TEST_F(MatchFlowTest, LaterKeysAreIgnoredAndTheWindowRunsItsTenSeconds) {
     if (key == KEY_1 + 3) return elapsed >= 2000 && elapsed < 9000;
     return false;
   };
-  uint64_t judgedAt = 0;
-  io.onPump = [&] {
-    if (!io.LogWith("PrintAt(8,224,").empty()) {
-      judgedAt = io.NowMs();
-      throw CloseRequested{};
-    }
-  };
-  EXPECT_THROW(PlayMatch(g, io), CloseRequested);
+  const uint64_t windowEnd = PlayToTheJudgement(g, io);
   EXPECT_EQ(g.playerAnswer, 0);
   EXPECT_EQ(io.LogWith("PrintAt(12,").size(), 1u);  // one star, on the first choice
-  const uint64_t windowEnd = judgedAt - (static_cast<uint32_t>(g.questionStart) - 1000u);
   EXPECT_GT(windowEnd, 10000u);
   EXPECT_LT(windowEnd, 10300u);
   // The bar is cleared before the judgement draws its panel.

@@ -20,26 +20,64 @@ TEST_F(OpponentsTest, TheRosterIsLoadedInOrder) {
   EXPECT_EQ(g.cpuSkill, (std::vector<std::string>{"351342", "325535", "333423", "344211"}));
 }
 
-TEST_F(OpponentsTest, AnswerTimesLieWithinTheirBoundsForEveryOpponentAndCategory) {
+// The earliest and latest moment each opponent answers, by category: 13 s less a second per
+// point of speed and a second and a half per point of skill, less up to 999 ms of chance; an
+// answer due before 1 s comes between 1000 and 1499 ms instead.
+TEST_F(OpponentsTest, EachOpponentAnswersBetweenItsEarliestAndLatestMoment) {
+  struct Window {
+    int32_t earliest, latest;
+  };
+  // 太郎 (speed 5), 次郎 (3), 三郎 (2), 四郎 (4); categories 0 to 5, and 6 beyond the skill digits.
+  const Window windows[7][4] = {
+      {{2501, 3500}, {4501, 5500}, {5501, 6500}, {3501, 4500}},
+      {{1000, 1499}, {6001, 7000}, {5501, 6500}, {2001, 3000}},  // 太郎 is always due before 1 s
+      {{5501, 6500}, {1501, 2500}, {5501, 6500}, {2001, 3000}},
+      {{2501, 3500}, {1501, 2500}, {4001, 5000}, {5001, 6000}},
+      {{1001, 2000}, {4501, 5500}, {7001, 8000}, {6501, 7500}},
+      {{4001, 5000}, {1501, 2500}, {5501, 6500}, {6501, 7500}},
+      {{7001, 8000}, {9001, 10000}, {10001, 11000}, {8001, 9000}},
+  };
+  constexpr double kAlmostOne = 0.999999;
+  const GameState loaded = g;
   for (int16_t category = 0; category <= 6; ++category) {
-    SetQuestion(0, category);
     for (size_t i = 0; i < 4; ++i) {
-      const int s = category < 6 ? g.cpuSkill[i][static_cast<size_t>(category)] - '0' : 0;
-      const int b = 13000 - 1000 * g.cpuSpeed[i] - 1500 * s;
-      int lo = INT32_MAX, hi = INT32_MIN;
-      for (int round = 0; round < 400; ++round) {
-        PlanOpponentAnswers(g, io);
-        lo = std::min(lo, g.cpuAnswerTime[i]);
-        hi = std::max(hi, g.cpuAnswerTime[i]);
-      }
-      // Below 1000 ms the time is drawn again, from 1000 up to 1499.
-      const int wantLo = b - 999 < 1000 ? 1000 : b - 999;
-      const int wantHi = b - 999 < 1000 ? std::max(b, 1499) : b;
-      EXPECT_GE(lo, wantLo) << g.cpuName[i] << " category " << category;
-      EXPECT_LE(hi, wantHi) << g.cpuName[i] << " category " << category;
-      if (category < 6) {
-        EXPECT_LE(hi, 8000);  // every opponent answers before the window closes
-      }
+      // The opponent plays first, so that the first draws are its own.
+      g = loaded;
+      std::swap(g.cpuSpeed[0], g.cpuSpeed[i]);
+      std::swap(g.cpuSkill[0], g.cpuSkill[i]);
+      SetQuestion(0, category);
+      // The latest: no chance taken off (or, when due before 1 s, the latest of the redraw).
+      io.random.queue = {0.0, kAlmostOne};
+      PlanOpponentAnswers(g, io);
+      const int32_t latest = g.cpuAnswerTime[0];
+      // The earliest: all the chance taken off (or the earliest of the redraw).
+      io.random.queue = {kAlmostOne, 0.0};
+      PlanOpponentAnswers(g, io);
+      const int32_t earliest = g.cpuAnswerTime[0];
+      const Window& w = windows[category][i];
+      EXPECT_EQ(earliest, w.earliest) << loaded.cpuName[i] << " category " << category;
+      EXPECT_EQ(latest, w.latest) << loaded.cpuName[i] << " category " << category;
+    }
+  }
+}
+
+TEST_F(OpponentsTest, InCategoryZeroTheyAlwaysAnswerInTheSameOrder) {
+  // Their windows do not overlap there: 太郎 (speed 5), then 四郎 (4), 次郎 (3), 三郎 (2).
+  SetQuestion(0, 0);
+  for (int round = 0; round < 200; ++round) {
+    PlanOpponentAnswers(g, io);
+    EXPECT_LT(g.cpuAnswerTime[0], g.cpuAnswerTime[3]);
+    EXPECT_LT(g.cpuAnswerTime[3], g.cpuAnswerTime[1]);
+    EXPECT_LT(g.cpuAnswerTime[1], g.cpuAnswerTime[2]);
+  }
+}
+
+TEST_F(OpponentsTest, EveryOpponentAnswersWithinTheWindowInEveryCategory) {
+  for (int16_t category = 0; category <= 5; ++category) {
+    SetQuestion(0, category);
+    for (int round = 0; round < 100; ++round) {
+      PlanOpponentAnswers(g, io);
+      for (size_t i = 0; i < 4; ++i) EXPECT_LE(g.cpuAnswerTime[i], 8000) << g.cpuName[i];
     }
   }
 }

@@ -13,7 +13,7 @@ class ResultsTest : public MatchFixture {
   std::vector<std::string> Ranking(std::array<int16_t, 5> scores) {
     g.score = scores;
     io.ClearLog();
-    io.Press(KEY_SPACE, io.NowMs() + 10, io.NowMs() + 12);
+    io.Press(KEY_SPACE, io.NowMs() + 50, io.NowMs() + 70);
     ShowResults(g, io);
     std::vector<std::string> names;
     for (const auto& e : io.LogWith("位　")) {

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "Commands.h"
 #include "XSession.h"
+#include "YontakuVersion.h"
 
 namespace {
 
@@ -52,7 +54,10 @@ TEST_F(DebPackage, ItsFieldsNameTheGameItsLibrariesAndAJapaneseFont) {
   }
   const std::string description = Field("Description");
   EXPECT_THAT(description, HasSubstr("four-choice quiz"));
-  EXPECT_THAT(description, HasSubstr("４択クイズ"));
+  // Debian's descriptions are English; the Japanese text lives in the AppStream metadata.
+  EXPECT_TRUE(std::all_of(description.begin(), description.end(),
+                          [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+      << description;
 }
 
 TEST_F(DebPackage, ItHoldsTheGameItsQuestionsAndWhatTheDesktopAndManNeed) {
@@ -70,7 +75,8 @@ TEST_F(DebPackage, ItHoldsTheGameItsQuestionsAndWhatTheDesktopAndManNeed) {
                            "./usr/share/man/man1/yontaku-quizdata.1.gz",
                            "./usr/share/man/ja/man1/yontaku-quizdata.1.gz",
                            "./usr/share/doc/yontaku/copyright", "./usr/share/doc/yontaku/changelog.gz",
-                           "./usr/share/doc/yontaku/README.md", "./usr/share/doc/yontaku/question-file.md"}) {
+                           "./usr/share/doc/yontaku/README.md.gz", "./usr/share/doc/yontaku/question-file.md.gz",
+                           "./usr/share/doc/yontaku/questions.md.gz", "./usr/share/doc/yontaku/title.png"}) {
     EXPECT_THAT(files, HasSubstr(std::string(" ") + file + "\n"));
   }
 }
@@ -85,13 +91,13 @@ TEST_F(DebPackage, TheUnpackedGameStartsAndPlaysItsBundledQuestions) {
   GameProcess game(x, Launch{(dir / "root/usr/games/yontaku").string(), {}, {}, dir.string()}, dir.string());
   Window found = 0;
   WaitFor([&] {
-    for (Window w : FindWindows(x.display(), "４択クイズプログラム Ver0.04 by Morvane")) {
+    for (Window w : FindWindows(x.display(), "４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane")) {
       if (Viewable(x.display(), w)) found = w;
     }
     return found != 0;
   }, 10s);
   ASSERT_NE(found, 0u) << game.Stderr();
-  EXPECT_EQ(Title(x.display(), found), "４択クイズプログラム Ver0.04 by Morvane （収録問題数：" +
+  EXPECT_EQ(Title(x.display(), found), "４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane （収録問題数：" +
                                            std::to_string(LinesOf(BUNDLED_TSV)) + "）");
   RequestClose(x.display(), found);
   EXPECT_EQ(game.WaitExit(5s), 0);

@@ -117,6 +117,22 @@ TEST_F(CanvasTest, FrameBoxPaintsTheOutlineWithBothCornersAndLeavesTheInside) {
   EXPECT_TRUE(IsColour(s, 467, 215, Colour::Cyan));
 }
 
+// The window repaints only what was drawn since its last repaint: the boxes' own pixels (the
+// time bar's every 100 ms), or the whole surface once text was drawn.
+TEST_F(CanvasTest, TheChangedAreaCoversWhatWasDrawnSinceItWasLastTaken) {
+  auto area = [](const Canvas::Area& a) { return std::vector<int>{a.x, a.y, a.w, a.h}; };
+  EXPECT_EQ(area(w.TakeChanged()), (std::vector<int>{0, 0, 640, 320}));  // a new canvas, whole
+  EXPECT_TRUE(w.TakeChanged().Empty());
+  w.FillBox(436, 4, 636, 24, Colour::Black);
+  w.FillBox(436, 4, 435, 23, Colour::Cyan);  // the corners in either order
+  EXPECT_EQ(area(w.TakeChanged()), (std::vector<int>{435, 4, 202, 21}));
+  w.FillBox(700, 10, 800, 20, Colour::Green);  // entirely outside: nothing to repaint
+  EXPECT_TRUE(w.TakeChanged().Empty());
+  w.FillBox(10, 10, 10, 10, Colour::Green);
+  w.PrintAt(600, 300, "★");
+  EXPECT_EQ(area(w.TakeChanged()), (std::vector<int>{0, 0, 640, 320}));
+}
+
 TEST(TextTest, ToWideTurnsDigitsAndBlanksFullWidth) {
   EXPECT_EQ(ToWide(4), "４");
   EXPECT_EQ(ToWide(10), "１０");

@@ -1,9 +1,11 @@
 // The SDL window layer on SDL's dummy video driver: the key query's memory of presses.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/SdlPlatform.h"
+#include "YontakuVersion.h"
 
 namespace {
 
@@ -41,10 +43,38 @@ TEST_F(SdlPlatformTest, AnswerKeysAreTheTopRowDigits) {
   EXPECT_EQ(io.GetAsyncKeyState(65), 0);  // keys the game does not use read as up
 }
 
+// The key-release wait handles no window events: a close request that comes while it sleeps is
+// kept, and the first pump after it ends the program.
+TEST_F(SdlPlatformTest, TheKeyReleaseSleepKeepsACloseRequestForTheNextPump) {
+  EXPECT_EXIT(
+      {
+        SdlPlatform io;
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+        io.SleepUntilKeyUp(30);
+        std::fputs("kept\n", stderr);
+        io.PumpEvents();
+        std::_Exit(3);
+      },
+      ::testing::ExitedWithCode(0), "kept");
+}
+
+TEST_F(SdlPlatformTest, TheKeyReleaseSleepEndsWhenAKeyComesUp) {
+  SdlPlatform io;
+  SDL_Event up = KeyDown(SDL_SCANCODE_2);
+  up.type = SDL_KEYUP;
+  up.key.state = SDL_RELEASED;
+  SDL_PushEvent(&up);
+  const uint64_t start = SDL_GetTicks64();
+  io.SleepUntilKeyUp(10000);
+  EXPECT_LT(SDL_GetTicks64() - start, 5000u);
+}
+
 TEST_F(SdlPlatformTest, TheWindowIsHiddenUntilShownAndKeepsItsCaption) {
   SdlPlatform io;
-  io.SetCaption("４択クイズプログラム Ver0.04 by Morvane");
-  EXPECT_EQ(io.Caption(), "４択クイズプログラム Ver0.04 by Morvane");
+  io.SetCaption("４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane");
+  EXPECT_EQ(io.Caption(), "４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane");
   SDL_Window* window = io.Handle();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(SDL_GetWindowFlags(window) & SDL_WINDOW_HIDDEN);

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "quiz/QuestionFile.h"
+#include "quiz/QuizText.h"
 #include "system/Cp932.h"
 
 namespace {

@@ -6,7 +6,10 @@
 #include <fstream>
 
 #include "ScriptedPlatform.h"
+#include "TempFolder.h"
+#include "YontakuVersion.h"
 #include "quiz/QuestionFile.h"
+#include "quiz/QuizText.h"
 #include "state/GameState.h"
 #include "text/GameError.h"
 #include "text/SafeText.h"
@@ -18,14 +21,8 @@ using ::testing::HasSubstr;
 class ReaderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("yontaku-reader-" + std::to_string(getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir);
-    path = (dir / "quizdata.dat").string();
-    io.SetCaption("４択クイズプログラム Ver0.04 by Morvane");
+    io.SetCaption("４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane");
   }
-  void TearDown() override { std::filesystem::remove_all(dir); }
 
   void Write(const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
   void Load(const std::string& bytes) {
@@ -42,8 +39,9 @@ class ReaderTest : public ::testing::Test {
     return "(loaded)";
   }
 
-  std::filesystem::path dir;
-  std::string path;
+  TempFolder temp;
+  std::filesystem::path dir = temp.path();
+  std::string path = temp.Place("quizdata.dat");
   GameState g;
   ScriptedPlatform io;
 };
@@ -57,13 +55,13 @@ TEST_F(ReaderTest, OneRecordFillsOneRowAndTheCaption) {
                                   "  3 ,  \"" + kRecord + "\"  \r\n", "3," + kRecord + "\n"}) {
     GameState fresh;
     g = fresh;
-    io.SetCaption("４択クイズプログラム Ver0.04 by Morvane");
+    io.SetCaption("４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane");
     Load(file);
     ASSERT_EQ(g.quizLast, 0) << file;
     EXPECT_EQ(g.quizCategory[0], 3);
     EXPECT_EQ(g.quizQuestion[0], "日本一高い山は？");
     EXPECT_EQ(g.quizChoices[0], "富士山/北岳/穂高岳/槍ヶ岳");
-    EXPECT_EQ(io.Caption(), "４択クイズプログラム Ver0.04 by Morvane （収録問題数：1）");
+    EXPECT_EQ(io.Caption(), "４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane （収録問題数：1）");
   }
 }
 
@@ -71,7 +69,7 @@ TEST_F(ReaderTest, RecordsAreCountedByItemsNotLines) {
   Load("1\r\n" + kRecord + "\r\n2," + kRecord + ",4," + kRecord + "\r\n");
   ASSERT_EQ(g.quizLast, 2);
   EXPECT_EQ(g.quizCategory, (std::vector<int16_t>{1, 2, 4}));
-  EXPECT_EQ(g.quizLine, (std::vector<int32_t>{1, 3, 3}));
+  EXPECT_EQ(g.quizLine, (std::vector<int64_t>{1, 3, 3}));
 }
 
 TEST_F(ReaderTest, OnlyTheFirstSeparatorSplitsAndEitherHalfMayBeEmpty) {
@@ -88,7 +86,7 @@ TEST_F(ReaderTest, OnlyTheFirstSeparatorSplitsAndEitherHalfMayBeEmpty) {
 TEST_F(ReaderTest, EmptyLinesAndTrailingBlanksArePassedOver) {
   Load("\r\n1," + kRecord + "\r\n\r\n   \r\n2," + kRecord + "\r\n\r\n  ");
   ASSERT_EQ(g.quizLast, 1);
-  EXPECT_EQ(g.quizLine, (std::vector<int32_t>{2, 5}));
+  EXPECT_EQ(g.quizLine, (std::vector<int64_t>{2, 5}));
 }
 
 TEST_F(ReaderTest, EveryLineEndCountsOnceInsideQuotesToo) {
@@ -96,7 +94,7 @@ TEST_F(ReaderTest, EveryLineEndCountsOnceInsideQuotesToo) {
     g = GameState{};
     // The quoted category spans two lines; the record after it starts on line 3.
     Load("\"1" + end + "\"," + kRecord + end + "2," + kRecord + end);
-    EXPECT_EQ(g.quizLine, (std::vector<int32_t>{1, 3})) << Visible(end);
+    EXPECT_EQ(g.quizLine, (std::vector<int64_t>{1, 3})) << Visible(end);
     EXPECT_THAT(LoadError("\"1" + end + end + "\"," + kRecord + end + "2," + kQ + end),
                 HasSubstr(path + ":4: ")) << Visible(end);
   }
@@ -111,14 +109,14 @@ TEST_F(ReaderTest, CaptionCountsRecordsInPlainDigits) {
   std::string ten;
   for (int i = 0; i < 10; ++i) ten += "0," + kRecord + "\r\n";
   Load(ten);
-  EXPECT_EQ(io.Caption(), "４択クイズプログラム Ver0.04 by Morvane （収録問題数：10）");
+  EXPECT_EQ(io.Caption(), "４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane （収録問題数：10）");
 }
 
 TEST_F(ReaderTest, AnEmptyFileLoadsNoRows) {
   Load("");
   EXPECT_EQ(g.quizLast, -1);
   EXPECT_TRUE(g.quizQuestion.empty());
-  EXPECT_EQ(io.Caption(), "４択クイズプログラム Ver0.04 by Morvane （収録問題数：0）");
+  EXPECT_EQ(io.Caption(), "４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane （収録問題数：0）");
 }
 
 struct FaultCase {
@@ -179,8 +177,8 @@ TEST_F(ReaderTest, AMissingFileNamesItsPath) {
     }
     return std::string("(loaded)");
   }();
-  EXPECT_THAT(message, HasSubstr((dir / "nothing.dat").string()));
-  EXPECT_THAT(message, HasSubstr("開けません"));
+  EXPECT_THAT(message, HasSubstr((dir / "nothing.dat").string() + " がありません。"));
+  EXPECT_THAT(message, HasSubstr("yontaku FILE"));
 }
 
 }  // namespace

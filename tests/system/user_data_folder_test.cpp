@@ -7,6 +7,8 @@ namespace {
 
 TEST(XdgDataFolder, XdgDataHomeThenTheHomeFolder) {
   EXPECT_EQ(XdgDataFolder("/home/u/data", "/home/u"), "/home/u/data/yontaku");
+  // Taken as written: where "link/.." leads is the system's to say.
+  EXPECT_EQ(XdgDataFolder("/home/u/link/../data", "/home/u"), "/home/u/link/../data/yontaku");
   // An unset, empty or relative XDG_DATA_HOME falls back to ~/.local/share.
   for (const char* xdg : {static_cast<const char*>(nullptr), "", "relative/data"}) {
     EXPECT_EQ(XdgDataFolder(xdg, "/home/u"), "/home/u/.local/share/yontaku") << (xdg ? xdg : "unset");

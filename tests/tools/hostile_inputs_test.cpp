@@ -15,7 +15,9 @@
 
 #include "RunTool.h"
 #include "ScriptedPlatform.h"
+#include "TempFolder.h"
 #include "quiz/QuestionFile.h"
+#include "quiz/QuizFileReader.h"
 #include "state/GameState.h"
 #include "text/GameError.h"
 
@@ -67,12 +69,7 @@ bool HasRawControl(const std::string& text) {
 
 class HostileInputTest : public ::testing::TestWithParam<HostileCase> {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("yontaku-hostile-" + std::to_string(getpid()) + "-" + GetParam().name);
-    fs::create_directories(dir);
-    input = GetParam().make(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
+  void SetUp() override { input = GetParam().make(dir); }
 
   void ExpectReport(const char* command, const Expect& want, int status, const std::string& out) {
     SCOPED_TRACE(command);
@@ -88,7 +85,8 @@ class HostileInputTest : public ::testing::TestWithParam<HostileCase> {
     EXPECT_FALSE(HasRawControl(out)) << out.substr(0, 2000);
   }
 
-  fs::path dir;
+  TempFolder temp;
+  fs::path dir = temp.path();
   std::string input;
 };
 
@@ -113,7 +111,7 @@ TEST_P(HostileInputTest, EncodeReportsAndWritesNothing) {
     EXPECT_FALSE(fs::exists(out));
   }
   for (const auto& entry : fs::directory_iterator(dir)) {
-    EXPECT_NE(entry.path().filename().string().rfind(".out.dat.", 0), 0u) << "temporary file left";
+    EXPECT_NE(entry.path().filename().string()[0], '.') << "temporary file left";
   }
 }
 
@@ -138,8 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
                       fs::create_directory(d / "quizdata.dat");
                       return (d / "quizdata.dat").string();
                     },
-                    {1, "quizdata.dat はディレクトリです"}, {1, "quizdata.dat はディレクトリです"},
-                    {1, "quizdata.dat はディレクトリです"}, {1, "quizdata.dat はディレクトリです"}},
+                    {1, "quizdata.dat はフォルダーです"}, {1, "quizdata.dat はフォルダーです"},
+                    {1, "quizdata.dat はフォルダーです"}, {1, "quizdata.dat はフォルダーです"}},
         HostileCase{"Fifo",
                     [](const fs::path& d) {
                       mkfifo((d / "quizdata.dat").c_str(), 0600);

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "RunTool.h"
+#include "TempFolder.h"
 #include "system/OutputFile.h"
 
 namespace {
@@ -30,22 +31,15 @@ mode_t ModeOf(const fs::path& p) {
 
 class OutputFileTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("yontaku-output-" + std::to_string(getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-    source = (dir / "q.tsv").string();
-    std::ofstream(source, std::ios::binary) << "1\t空はなぜ青い？\tレイリー散乱\t反射\t屈折\t吸収\n";
-  }
-  void TearDown() override { fs::remove_all(dir); }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
   }
-  fs::path dir;
-  std::string source;
+  TempFolder temp;
+  fs::path dir = temp.path();
+  std::string source = temp.Write("q.tsv", "1\t空はなぜ青い？\tレイリー散乱\t反射\t屈折\t吸収\n");
 };
 
 TEST_F(OutputFileTest, AReplacedFileKeepsItsModeAndANewOneFollowsTheUmask) {
@@ -78,15 +72,18 @@ TEST_F(OutputFileTest, AnOutputThatIsADirectoryIsRefused) {
   fs::create_directory(dir / "out.dat");
   const ToolRun run = Tool("encode " + source + " -o " + (dir / "out.dat").string());
   EXPECT_EQ(run.status, 1);
-  EXPECT_THAT(run.out, HasSubstr("out.dat はディレクトリです。書き出せません"));
+  EXPECT_THAT(run.out, HasSubstr("out.dat はフォルダーです。書き出せません"));
 }
 
 TEST_F(OutputFileTest, AnInterruptedWriteLeavesNoTemporaryFile) {
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) {
+  // SIGKILL too: the new file has no name until it is complete.
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGKILL}) {
     const std::string target = (dir / "quizdata.dat").string();
     std::ofstream(target) << "old";
+    const fs::path said = dir.string() + ".said";  // beside the folder, to keep it as it was
     const pid_t child = fork();
     if (child == 0) {
+      if (!std::freopen(said.c_str(), "w", stderr)) _exit(2);
       ReplaceFile(target, "new contents", [sig] { raise(sig); });
       _exit(0);
     }
@@ -96,6 +93,10 @@ TEST_F(OutputFileTest, AnInterruptedWriteLeavesNoTemporaryFile) {
     EXPECT_EQ(WTERMSIG(status), sig);
     EXPECT_EQ(Names(), (std::vector<std::string>{"q.tsv", "quizdata.dat"})) << sig;
     EXPECT_EQ(ReadAll(target), "old");
+    if (sig != SIGKILL) {
+      EXPECT_EQ(ReadAll(said), "yontaku-quizdata: 書き出しを中断しました。" + target + " は変わっていません。\n") << sig;
+    }
+    fs::remove(said);
   }
 }
 

@@ -9,7 +9,10 @@
 #include <sstream>
 
 #include "RunTool.h"
-#include "quiz/QuestionFile.h"
+#include "TempFolder.h"
+#include "quiz/QuizText.h"
+#include "text/Text.h"
+#include "tools/quizdata/AwkwardWrap.h"
 
 namespace {
 
@@ -20,17 +23,9 @@ ToolRun Tool(const std::string& args) { return RunTool(TOOL_PATH, args); }
 
 class ToolTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("yontaku-tool-" + std::to_string(getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
-  std::string Write(const std::string& name, const std::string& text) {
-    std::ofstream(dir / name, std::ios::binary) << text;
-    return (dir / name).string();
-  }
-  fs::path dir;
+  std::string Write(const std::string& name, const std::string& text) { return temp.Write(name, text); }
+  TempFolder temp;
+  fs::path dir = temp.path();
 };
 
 TEST_F(ToolTest, TheBundledSetRoundTripsExactly) {
@@ -53,7 +48,7 @@ TEST_F(ToolTest, AnotherKeyRoundTripsAndTheGamesKeyCannotReadIt) {
   ASSERT_EQ(Tool("encode " + src + " -o " + dat + " --key 0x1234").status, 0);
   EXPECT_EQ(Tool("decode " + dat + " --key 4660").out, ReadAll(src));
   EXPECT_NE(Tool("decode " + dat).out, ReadAll(src));
-  EXPECT_EQ(Tool("encode " + src + " -o " + dat + " --key 0x10000").status, 1);
+  EXPECT_EQ(Tool("encode " + src + " -o " + dat + " --key 0x10000").status, 2);  // a usage error
 }
 
 TEST_F(ToolTest, EncodeReportsEveryProblemWithLineAndColumnAndWritesNothing) {
@@ -74,6 +69,45 @@ TEST_F(ToolTest, EncodeReportsEveryProblemWithLineAndColumnAndWritesNothing) {
   EXPECT_THAT(run.out, ::testing::Not(HasSubstr("bad.tsv:6:")));  // a "/" in the last wrong answer is kept
   EXPECT_EQ(ReadAll(dat), "old contents");
   EXPECT_EQ(Tool("encode " + (dir / "missing.tsv").string() + " -o " + dat).status, 1);
+}
+
+// Tables as editors save them: a byte-order mark, tabs turned into spaces, characters that only
+// look like ones code page 932 holds, and too few questions for a match.
+TEST_F(ToolTest, EncodeReadsTablesAsEditorsWriteThemAndSaysWhatToChange) {
+  const std::string ten = [] {
+    std::string rows;
+    for (int i = 0; i < 10; ++i) rows += "1\t問" + std::to_string(i) + "\tA\tB\tC\tD\n";
+    return rows;
+  }();
+  struct Case {
+    const char* name;
+    std::string table;
+    int status;
+    const char* says;  // nullptr: nothing at all
+  };
+  const Case cases[] = {
+      {"bom", "\xEF\xBB\xBF" + ten, 0, nullptr},
+      {"spaces", "1 問 A B C D\n", 1, ":1:1: タブで区切った 6 項目（分類、問題文、正解、誤答1、誤答2、誤答3）が必要ですが、1 項目あります。項目の間が空白になっているようです。項目はタブで区切ってください。"},
+      {"wave-dash", "1\t問\t10〜20\tB\tC\tD\n", 1, ":1:7: 正解の「〜」(U+301C) はシフトJIS（CP932）で書けない文字です。代わりに「～」を使ってください。"},
+      {"minus", "1\t問\t−5\tB\tC\tD\n", 1, "代わりに「－」を使ってください。"},
+      {"emoji", "1\t問\t😀\tB\tC\tD\n", 1, "(U+1F600) はシフトJIS（CP932）で書けない文字です。\n"},
+      {"five", "1\t問\tA\tB\tC\tD\n1\t問2\tA\tB\tC\tD\n1\t問3\tA\tB\tC\tD\n1\t問4\tA\tB\tC\tD\n1\t問5\tA\tB\tC\tD\n",
+       0, "five.tsv: 警告: 問題が 5 問しかありません。1 回の対戦には 10 問以上が必要です。"},
+  };
+  for (const Case& c : cases) {
+    const std::string src = Write(std::string(c.name) + ".tsv", c.table);
+    const std::string dat = (dir / (std::string(c.name) + ".dat")).string();
+    const ToolRun run = Tool("encode " + src + " -o " + dat);
+    EXPECT_EQ(run.status, c.status) << c.name << run.out;
+    if (c.says) {
+      EXPECT_THAT(run.out, HasSubstr(c.says)) << c.name;
+    } else {
+      EXPECT_EQ(run.out, "") << c.name;
+    }
+  }
+  // The mark changes nothing in what is written.
+  ASSERT_EQ(Tool("encode " + Write("plain.tsv", ten) + " -o " + (dir / "plain.dat").string()).status, 0);
+  EXPECT_EQ(ReadAll(dir / "bom.dat"), ReadAll(dir / "plain.dat"));
 }
 
 TEST_F(ToolTest, CheckListsEveryProblemOfAFile) {
@@ -109,6 +143,71 @@ TEST_F(ToolTest, WarningsAloneDoNotFailACheck) {
   const ToolRun run = Tool("check " + Write("quizdata.dat", file));
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_THAT(run.out, HasSubstr("エラー 0 件、警告 10 件"));
+}
+
+TEST(AwkwardWrapTest, NamesWhatStartsTheLineOrTheWordItSplits) {
+  struct Case {
+    const char* text;  // "|" marks where the line wraps
+    const char* says;  // nothing when the wrap reads well
+  };
+  const Case cases[] = {
+      {"何年|？", "折り返した行が「？」で始まります"},
+      {"「答え|」とは", "折り返した行が「」」で始まります"},
+      {"次の|。", "折り返した行が「。」で始まります"},
+      {"リレ|ー", "折り返した行が「ー」で始まります"},
+      {"それは|…", "折り返した行が「…」で始まります"},
+      {"立|った人", "小さい仮名「っ」で始まります"},
+      {"メジ|ャー", "小さい仮名「ャ」で始まります"},
+      {"金メダリ|ストは", "カタカナの語「メダリスト」を分けます"},
+      {"ユニホー|ムを", "カタカナの語「ユニホーム」を分けます"},
+      {"ｶﾀ|ｶﾅ", "カタカナの語「ｶﾀｶﾅ」を分けます"},
+      {"ジョン・|スミス", nullptr},
+      {"登録さ|れた", nullptr},
+      {"メダル|は", nullptr},
+      {"は|「答え」", nullptr},
+      {"2024|年", nullptr},
+  };
+  for (const Case& c : cases) {
+    std::string marked = c.text;
+    const size_t bar = marked.find('|');
+    const std::u32string text = Utf8ToChars(marked.erase(bar, 1));
+    const size_t at = Utf8ToChars(std::string(c.text).substr(0, bar)).size();
+    const auto why = AwkwardWrap(text, at);
+    if (c.says) {
+      ASSERT_TRUE(why) << c.text;
+      EXPECT_THAT(*why, HasSubstr(c.says)) << c.text;
+    } else {
+      EXPECT_FALSE(why) << c.text << ": " << *why;
+    }
+  }
+  EXPECT_EQ(WrapPlace(Utf8ToChars("東京オリンピック金メダリストとなった選手"), 12),
+            "「…ンピック金メダリ｜ストとなった選手」");
+}
+
+// Texts that wrap badly wherever the face makes the line end, and one kept whole by a break mark.
+TEST_F(ToolTest, CheckWarnsAboutAwkwardWrapsWithTheLineAndThePlace) {
+  const auto record = [](const std::string& q) {
+    return "0," + ScrambleQuizText(q) + "<>" + ScrambleQuizText("A/B/C/D") + "\r\n";
+  };
+  const auto times = [](const std::string& piece, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += piece;
+    return out;
+  };
+  std::string file = record(times("あ", 20));                  // line 1: one line
+  file += record(times("カ", 40));                             // line 2: a katakana run split
+  file += record(times("？", 40));                             // line 3: a line starting with ？
+  file += record(times("ッ", 40));                             // line 4: a small kana
+  file += record(times("あ", 20) + "`" + times("？", 5));       // line 5: the author's own break
+  file += record(times("あ", 40));                             // line 6: an ordinary wrap
+  for (int i = 0; i < 4; ++i) file += record("普通の問題");
+  const std::string dat = Write("quizdata.dat", file);
+  const ToolRun run = Tool("check " + dat);
+  EXPECT_EQ(run.status, 0) << run.out;
+  for (const char* want : {":2: 警告: 折り返しがカタカナの語「カカカ", ":3: 警告: 折り返した行が「？」で始まります: 「…？？？？？？？？｜？",
+                           ":4: 警告: 折り返した行が小さい仮名「ッ」", "エラー 0 件、警告 3 件"}) {
+    EXPECT_THAT(run.out, HasSubstr(want)) << run.out;
+  }
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #include "system/ExecutableFolder.h"
 #include "system/InputFile.h"
 #include "system/OutputFile.h"
-#include "system/SingleInstance.h"
+#include "system/windows/NamedMutex.h"
 #include "system/UserDataFolder.h"
 #include "text/GameError.h"
 #include "text/Utf8Path.h"
@@ -53,7 +53,7 @@ TEST_F(WindowsSystem, RefusesWhatIsNoRegularFileOrTooLarge) {
       {In("フォルダー"), InputFileError::Kind::NotRegular, "フォルダー"},
       {"NUL", InputFileError::Kind::NotRegular, "デバイス"},
       {In("big.dat"), InputFileError::Kind::TooLarge, "大きすぎます"},
-      {In("ない.dat"), InputFileError::Kind::CannotOpen, "ない.dat を開けません"},
+      {In("ない.dat"), InputFileError::Kind::CannotOpen, "ない.dat がありません"},
   };
   for (const auto& c : cases) {
     try {
@@ -69,9 +69,9 @@ TEST_F(WindowsSystem, RefusesWhatIsNoRegularFileOrTooLarge) {
 
 TEST(WindowsLock, OneHolderPerName) {
   std::string why;
-  EXPECT_EQ(LockFile("Local\\yontaku-test-lock", why), LockResult::Held);
-  EXPECT_EQ(LockFile("Local\\yontaku-test-lock", why), LockResult::Taken);
-  EXPECT_EQ(LockFile("Local\\yontaku-test-other", why), LockResult::Held);
+  EXPECT_EQ(TakeNamedMutex("Local\\yontaku-test-lock", why), LockResult::Held);
+  EXPECT_EQ(TakeNamedMutex("Local\\yontaku-test-lock", why), LockResult::Taken);
+  EXPECT_EQ(TakeNamedMutex("Local\\yontaku-test-other", why), LockResult::Held);
 }
 
 TEST(WindowsFolders, ExecutableAndUserFolders) {

@@ -21,4 +21,4 @@ set -e
 echo "$message"
 [ $status -eq 1 ]
 grep -q "ない問題.dat" <<< "$message"
-grep -q "開けません" <<< "$message"
+grep -q "がありません" <<< "$message"

@@ -4,24 +4,24 @@
 #include <memory>
 #include <set>
 
+#include "match/PlayMatch.h"
 #include "platform/Canvas.h"
-#include "quiz/QuestionFile.h"
+#include "quiz/Choices.h"
+#include "quiz/QuizFileReader.h"
 #include "screens/QuestionScreen.h"
 #include "text/GameError.h"
 #include "text/SafeText.h"
 #include "text/Text.h"
+#include "tools/quizdata/AwkwardWrap.h"
 #include "tools/quizdata/Report.h"
 
 namespace {
 
 struct Finding {
-  int32_t line;
+  int64_t line;
   bool error;
   std::string message;
 };
-
-// The right edge of the choices box; a choice is drawn from x 40 after "[n] ".
-constexpr int kChoicesRight = 447;
 
 // An off-screen canvas with the game's font, to measure texts as the question screen draws
 // them; none when the machine has no Japanese face.
@@ -37,22 +37,8 @@ std::unique_ptr<Canvas> MeasuringCanvas(std::string& why) {
   }
 }
 
-// The choices as the game splits them: at the first three "/", the last piece keeps the rest.
-std::vector<std::string> SplitChoices(const std::string& choices) {
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  for (int i = 0; i < 3; ++i) {
-    const size_t slash = choices.find('/', start);
-    if (slash == std::string::npos) break;
-    pieces.push_back(choices.substr(start, slash - start));
-    start = slash + 1;
-  }
-  pieces.push_back(choices.substr(start));
-  return pieces;
-}
-
-void CheckDrawing(Canvas& canvas, int32_t line, const std::string& question,
-                  const std::string& choices, std::vector<Finding>& findings) {
+void CheckDrawing(Canvas& canvas, int64_t line, const std::string& question, const std::string& choices,
+                  const std::vector<std::string>& pieces, std::vector<Finding>& findings) {
   Font& font = canvas.FontOf(16);
   const auto undrawable = [&](const std::string& text, const char* what, bool breakMarks) {
     for (char32_t c : Utf8ToChars(text)) {
@@ -68,16 +54,24 @@ void CheckDrawing(Canvas& canvas, int32_t line, const std::string& question,
   undrawable(question, "問題文", true);
   undrawable(choices, "選択肢", false);
 
-  const size_t total = Utf8ToChars(question).size();
-  const size_t shown = DrawQuestionText(canvas, question);
+  const std::u32string text = Utf8ToChars(question);
+  const size_t total = text.size();
+  std::vector<size_t> wraps;
+  const size_t shown = DrawQuestionText(canvas, question, &wraps);
+  for (size_t at : wraps) {
+    if (const auto why = AwkwardWrap(text, at)) {
+      findings.push_back({line, false,
+                          *why + ": " + WrapPlace(text, at) +
+                              "。言い回しを変えるか、改行したい所に「`」を入れてください。"});
+    }
+  }
   if (shown < total) {
     findings.push_back({line, false,
                         "問題文が 2 行に収まらず、" + std::to_string(shown + 1) +
                             " 文字目から後は表示されません。"});
   }
-  for (const std::string& piece : SplitChoices(choices)) {
-    // Drawn from x 40 after "[n] ", the text should end inside the box's right edge.
-    if (40 + canvas.TextWidth("[1] " + piece) > kChoicesRight) {
+  for (const std::string& piece : pieces) {
+    if (!ChoiceFits(canvas, piece)) {
       findings.push_back({line, false, "選択肢「" + Excerpt(piece) + "」が長すぎて選択肢の枠からはみ出します。"});
     }
   }
@@ -86,7 +80,7 @@ void CheckDrawing(Canvas& canvas, int32_t line, const std::string& question,
 }  // namespace
 
 int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
-  QuizFileReader reader(ReadWholeFile(path));
+  QuizRecords records(ReadQuestionFile(path), key);
   const std::string shown = Visible(path);
   Report report(out, shown);
   // The findings of one record, in line order, written out before the next record is read.
@@ -104,55 +98,54 @@ int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
   };
   std::string noFont;
   std::unique_ptr<Canvas> canvas = MeasuringCanvas(noFont);
-  int32_t records = 0;
+  int32_t count = 0;  // records read whole
   std::vector<QuizProblem> problems;
-  RawRecord record;
-  DecodedRecord decoded;
-  while (!reader.AtEnd()) {
+  QuizRecord record;
+  while (records.Next(record, problems)) {
     flush();
-    problems.clear();
-    const bool read = reader.ReadRecord(record, problems);
-    const bool whole = read && DecodeRecord(record, key, decoded, problems);
     for (const auto& p : problems) findings.push_back({p.line, p.fatal, p.message});
-    if (!read) break;  // the file ended inside this record
-    if (++records == kMaxRecords + 1) {
-      findings.push_back({record.line, true,
-                          "問題が多すぎます（" + std::to_string(kMaxRecords) + " 問まで）。"});
+    if (!record.complete) continue;  // the file ended inside this record
+    const int64_t line = record.raw.line;
+    const int16_t category = record.raw.category;
+    if (++count == kMaxRecords + 1) {
+      const QuizProblem tooMany = TooManyRecords(line);
+      findings.push_back({tooMany.line, true, tooMany.message});
     }
-    if (record.category < 0) {
-      findings.push_back({record.line, true, "分類 " + std::to_string(record.category) +
-                                                 " は負の数です。出題されるとゲームが止まります。"});
-    } else if (record.category > 5) {
-      findings.push_back({record.line, false, "分類 " + std::to_string(record.category) +
-                                                  " は 0～5 の外です。対戦相手は最も弱い腕前で答えます。"});
+    if (category < 0) {
+      findings.push_back({line, true, "分類 " + std::to_string(category) +
+                                          " は負の数です。出題されるとゲームが止まります。"});
+    } else if (category > 5) {
+      findings.push_back({line, false, "分類 " + std::to_string(category) +
+                                           " は 0～5 の外です。対戦相手は最も弱い腕前で答えます。"});
     }
-    if (!whole) continue;
-    const auto slashes = std::count(decoded.choices.begin(), decoded.choices.end(), '/');
-    if (slashes < 3) {
-      findings.push_back({record.line, true,
-                          "選択肢に区切りの「/」が " + std::to_string(slashes) +
-                              " 個しかありません（3 個必要）。出題されるとゲームが止まります。"});
+    if (!record.decoded) continue;
+    const DecodedRecord& decoded = record.text;
+    const std::vector<std::string> pieces = SplitChoices(decoded.choices);
+    if (pieces.size() < kChoiceCount) {
+      findings.push_back({line, true,
+                          "選択肢に区切りの「/」が " + std::to_string(pieces.size() - 1) + " 個しかありません（" +
+                              std::to_string(kChoiceCount - 1) + " 個必要）。出題されるとゲームが止まります。"});
     } else {
       std::set<std::string> seen;
-      for (const std::string& piece : SplitChoices(decoded.choices)) {
+      for (const std::string& piece : pieces) {
         if (!seen.insert(piece).second) {
-          findings.push_back({record.line, false, "同じ選択肢「" + Excerpt(piece) + "」が 2 つあります。"});
+          findings.push_back({line, false, "同じ選択肢「" + Excerpt(piece) + "」が 2 つあります。"});
           break;
         }
       }
     }
-    if (canvas) CheckDrawing(*canvas, record.line, decoded.question, decoded.choices, findings);
+    if (canvas) CheckDrawing(*canvas, line, decoded.question, decoded.choices, pieces, findings);
   }
   flush();
   report.Finish();
-  if (records < 10) {
+  if (count < kQuestionsPerMatch) {
     report.Add(0, true, [&] {
-      return shown + ": エラー: 問題が " + std::to_string(records) +
-             " 問しかありません。1 回の対戦には 10 問以上が必要です。";
+      return shown + ": エラー: 問題が " + std::to_string(count) + " 問しかありません。1 回の対戦には " +
+             std::to_string(kQuestionsPerMatch) + " 問以上が必要です。";
     });
   }
   if (!canvas) out << shown << ": 警告: 表示の確認を省きました: " << noFont << "\n";
-  out << shown << ": " << records << " 問、エラー " << report.errors() << " 件、警告 "
+  out << shown << ": " << count << " 問、エラー " << report.errors() << " 件、警告 "
       << report.warnings() << " 件\n";
   return static_cast<int>(std::min<size_t>(report.errors(), 1000000));
 }

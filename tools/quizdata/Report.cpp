@@ -1,6 +1,6 @@
 #include "tools/quizdata/Report.h"
 
-bool Report::Shows(int32_t line) {
+bool Report::Shows(int64_t line) {
   if (line <= 0) return true;
   if (line != line_) {
     line_ = line;

@@ -21,7 +21,7 @@ class Report {
   // that make() returns, unless the line or the report has had its share; make() is then not
   // called, so a hidden problem costs no text.
   template <class Make>
-  void Add(int32_t line, bool error, Make&& make) {
+  void Add(int64_t line, bool error, Make&& make) {
     ++(error ? errors_ : warnings_);
     if (!Shows(line)) {
       ++hidden_;
@@ -37,14 +37,14 @@ class Report {
   size_t warnings() const { return warnings_; }
 
  private:
-  bool Shows(int32_t line);
+  bool Shows(int64_t line);
 
   std::ostream& out_;
   std::string place_;
   int perLine_;
   size_t shown_;
   size_t written_ = 0;
-  int32_t line_ = -1;
+  int64_t line_ = -1;
   int onLine_ = 0;
   size_t errors_ = 0;
   size_t warnings_ = 0;

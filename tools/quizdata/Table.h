@@ -2,22 +2,32 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "quiz/QuestionFile.h"
 #include "tools/quizdata/Report.h"
 
 // category, question, correct answer, three wrong answers
 struct TableRow {
-  int32_t line = 0;
+  int64_t line = 0;
   int16_t category = 0;
   std::string question;
   std::string choices;  // correct/wrong1/wrong2/wrong3, as the game stores them
 };
 
+// Where ParseTableLine sends a problem: its column (in characters, from 1) and its text, made
+// only when it is shown.
+using TableProblem = std::function<void(size_t column, const std::function<std::string()>& message)>;
+
+// Reads one table line (without its line end) as encode does; nothing when it has a problem.
+std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, const TableProblem& report);
+
 // Reads a table; every problem goes to the report as "SRC:LINE:COLUMN: message" as it is found.
-// Lines end in CR LF, LF or a lone CR; blank lines after the last question are passed over.
+// Lines end in CR LF, LF or a lone CR; a leading byte-order mark and lines of blanks after the
+// last question are passed over.
 std::vector<TableRow> ReadTable(const std::string& path, Report& report);
 
 // The question file's text for the rows: CR LF records of category and scrambled text.

@@ -1,18 +1,39 @@
 // yontaku-quizdata: writes, reads back and checks the game's question files.
 #include <CLI/CLI.hpp>
 
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 
-#include "quiz/QuestionFile.h"
+#include "YontakuVersion.h"
+#include "match/PlayMatch.h"
+#include "quiz/QuizKey.h"
+#include "system/FdOutput.h"
 #include "system/OutputFile.h"
 #include "system/ProgramArguments.h"
+#include "system/UserDataFolder.h"
 #include "text/GameError.h"
 #include "text/SafeText.h"
+#include "text/Utf8Path.h"
 #include "tools/quizdata/Check.h"
+#include "tools/quizdata/Decode.h"
 #include "tools/quizdata/Report.h"
 #include "tools/quizdata/Table.h"
 
 namespace {
+
+constexpr const char* kProgram = "yontaku-quizdata";
+
+// A mistake in the command line: exit status 2.
+struct UsageError {
+  std::string message;
+};
+
+constexpr const char* kStatuses =
+    "終了ステータス:\n"
+    "  0  成功（check は警告だけなら 0）\n"
+    "  1  失敗: 入力の誤り、check でのエラー、ファイルや標準出力に書き込めないとき\n"
+    "  2  使い方の誤り: 知らない操作やオプション、足りない引数、--key の値の誤り";
 
 uint16_t ParseKey(const std::string& text) {
   size_t used = 0;
@@ -23,9 +44,21 @@ uint16_t ParseKey(const std::string& text) {
     used = 0;
   }
   if (used != text.size() || text.empty() || value > 0xFFFF) {
-    throw GameError("--key は 16 ビットの値で指定してください（例: 0x4B59）: " + Excerpt(text));
+    throw UsageError{"--key は 16 ビットの値で指定してください（例: 0x4B59）: " + Excerpt(text)};
   }
   return static_cast<uint16_t>(value);
+}
+
+// The user's own folder of questions, where the examples lead authors, is made when it is the
+// output's folder and missing.
+void MakeUserFolderFor(const std::string& output) {
+  namespace fs = std::filesystem;
+  const std::string user = UserDataFolder();
+  std::error_code ec;
+  const fs::path folder = fs::absolute(Utf8Path(WriteTarget(output)), ec).parent_path().lexically_normal();
+  if (user.empty() || ec || folder != Utf8Path(user) || fs::exists(folder, ec)) return;
+  // When it cannot be made, the write names the missing folder.
+  if (MakeUserDataFolder()) std::cerr << kProgram << ": フォルダー " << Visible(user) << " を作りました。\n";
 }
 
 int Encode(const std::string& source, const std::string& output, uint16_t key) {
@@ -42,38 +75,68 @@ int Encode(const std::string& source, const std::string& output, uint16_t key) {
               << Visible(output) << " は書きませんでした。\n";
     return 1;
   }
+  MakeUserFolderFor(output);
   ReplaceFile(output, EncodeRows(rows, key));
+  if (rows.size() < kQuestionsPerMatch) {
+    std::cerr << Visible(source) << ": 警告: 問題が " << rows.size() << " 問しかありません。1 回の対戦には "
+              << kQuestionsPerMatch << " 問以上が必要です。\n";
+  }
   return 0;
 }
 
-int Decode(const std::string& file, uint16_t key) {
-  QuizFileReader reader(ReadWholeFile(file));
-  const std::string shown = Visible(file);
-  Report report(std::cerr, shown);
-  std::vector<QuizProblem> problems;
-  RawRecord record;
-  DecodedRecord decoded;
-  while (!reader.AtEnd()) {
-    problems.clear();
-    const bool read = reader.ReadRecord(record, problems);
-    const bool whole = read && DecodeRecord(record, key, decoded, problems);
-    for (const auto& p : problems) {
-      report.Add(p.line, p.fatal, [&] {
-        return shown + ":" + std::to_string(p.line) + ": " + (p.fatal ? "エラー: " : "警告: ") + p.message;
-      });
-    }
-    if (!read) break;
-    if (whole) std::cout << TableLine(record.category, decoded.question, decoded.choices) << "\n";
+// The command-line words that were not taken, as a usage error that names them.
+UsageError Leftovers(const std::vector<std::string>& extras, const CLI::App* chosen) {
+  const std::string& first = extras.front();
+  const bool haveCommand = chosen != nullptr;
+  if (!haveCommand && !first.empty() && first[0] != '-') {
+    return {"「" + Excerpt(first) + "」という操作はありません。encode、decode、check のどれかを指定してください。"};
   }
-  report.Finish();
-  return report.errors() == 0 ? 0 : 1;
+  // An option of the commands, given before the command or to another command.
+  const std::string name = first.substr(0, first.find('='));
+  if (name == "-o" || name == "--output") {
+    if (!haveCommand || chosen->get_name() == "encode") return {name + " は encode の後に書いてください。"};
+    return {name + " は encode だけのオプションです。"};
+  }
+  if (name == "--key") return {"--key は操作（encode、decode、check）の後に書いてください。"};
+  if (first.size() > 1 && first[0] == '-' && !haveCommand) {
+    return {"「" + Excerpt(first) + "」というオプションはありません。"};
+  }
+  if (first.size() > 1 && first[0] == '-') {
+    return {"「" + Excerpt(first) + "」というオプションはありません。- で始まるファイル名は ./" +
+            Excerpt(first) + " と書くか、-- の後に書いてください。"};
+  }
+  return {"余分な引数「" + Excerpt(first) + "」があります。"};
 }
 
-int Run(int argc, char** argv) {
-  CLI::App app{"４択クイズの問題ファイル quizdata.dat を作る、読み戻す、確かめる"};
+// A parse failure of CLI11, in the words of this program.
+UsageError Translated(const CLI::ParseError& e) {
+  const std::string what = e.what();
+  const std::string name = Excerpt(what.substr(0, what.find(':')));
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&e)) {
+    if (what.find("received 0") != std::string::npos || what.find("missing") != std::string::npos) {
+      return {name + " には値を指定してください。"};
+    }
+    return {name + " は 1 回だけ指定してください。"};
+  }
+  if (dynamic_cast<const CLI::ConversionError*>(&e)) return {name + " の値が読めません。"};
+  return {"コマンド行を読めません（" + Excerpt(what, 200) + "）。"};
+}
+
+int Run(int argc, char** argv, std::ostream& out) {
+  CLI::App app{"４択クイズの問題ファイル quizdata.dat を作る、読み戻す、確かめる", kProgram};
   // Options start with - on every system; on Windows "/data/q.tsv" is a file name, not an option.
   app.allow_windows_style_options(false);
-  app.require_subcommand(1);
+  // The help in the program's own language; subcommands take these over when they are made.
+  const auto formatter = app.get_formatter();
+  formatter->label("Usage", "使い方");
+  formatter->label("OPTIONS", "オプション");
+  formatter->label("SUBCOMMAND", "操作");
+  formatter->label("Positionals", "引数");
+  app.option_defaults()->group("オプション");
+  app.set_help_flag("-h,--help", "この説明を表示して終わる");
+  app.set_version_flag("--version", std::string(kProgram) + " " + YONTAKU_VERSION, "版を表示して終わる");
+  app.footer(kStatuses);
+  app.allow_extras();
   std::string keyText = "0x" + [] {
     char buf[8];
     std::snprintf(buf, sizeof buf, "%04X", kQuizKey);
@@ -82,42 +145,83 @@ int Run(int argc, char** argv) {
   std::string source, output, file;
 
   auto* encode = app.add_subcommand("encode", "問題表 (UTF-8, タブ区切り) から問題ファイルを作る");
-  encode->add_option("SRC", source, "問題表: 分類, 問題文, 正解, 誤答1, 誤答2, 誤答3")->required();
-  encode->add_option("-o,--output", output, "書き出す問題ファイル")->required();
+  encode->add_option("SRC", source, "問題表: 分類, 問題文, 正解, 誤答1, 誤答2, 誤答3")->type_name("");
+  auto* outputOption = encode->add_option("-o,--output", output, "書き出す問題ファイル（必須）")->type_name("FILE");
   auto* decode = app.add_subcommand("decode", "問題ファイルを問題表にして標準出力に書く");
-  decode->add_option("FILE", file, "問題ファイル")->required();
+  decode->add_option("FILE", file, "問題ファイル")->type_name("");
   auto* check = app.add_subcommand("check", "問題ファイルをゲームと同じように読んで問題点を挙げる");
-  check->add_option("FILE", file, "問題ファイル")->required();
+  check->add_option("FILE", file, "問題ファイル")->type_name("");
   for (auto* sub : {encode, decode, check}) {
-    sub->add_option("--key", keyText, "スクランブルの鍵 (16 ビット)")->capture_default_str();
+    sub->add_option("--key", keyText, "スクランブルの鍵 (16 ビット)")->type_name("K")->capture_default_str();
+    sub->group("操作");
+    sub->set_help_flag("-h,--help", "この説明を表示して終わる");
+    sub->footer(kStatuses);
+    sub->allow_extras();
   }
 
-  CLI11_PARSE(app, argc, argv);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    out << app.help();
+    return 0;
+  } catch (const CLI::CallForAllHelp&) {
+    out << app.help("", CLI::AppFormatMode::All);
+    return 0;
+  } catch (const CLI::CallForVersion&) {
+    out << kProgram << " " << YONTAKU_VERSION << "\n";
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    throw Translated(e);
+  }
+  CLI::App* chosen = app.get_subcommands().empty() ? nullptr : app.get_subcommands().front();
+  std::vector<std::string> extras = app.remaining(true);
+  // CLI11 keeps the "--" that ends the options among the words it did not take.
+  std::erase(extras, "--");
+  if (!extras.empty()) throw Leftovers(extras, chosen);
+  if (!chosen) throw UsageError{"操作を指定してください: encode、decode、check のどれか。"};
   const uint16_t key = ParseKey(keyText);
-  if (*encode) return Encode(source, output, key);
-  if (*decode) return Decode(file, key);
-  return CheckQuizFile(file, key, std::cout) == 0 ? 0 : 1;
+  if (chosen == encode) {
+    if (source.empty()) throw UsageError{"encode には読み込む問題表を指定してください。"};
+    if (outputOption->count() == 0 || output.empty()) {
+      throw UsageError{"encode には -o で書き出す問題ファイルを指定してください。"};
+    }
+    return Encode(source, output, key);
+  }
+  if (file.empty()) throw UsageError{std::string(chosen->get_name()) + " には問題ファイルを指定してください。"};
+  if (chosen == decode) return DecodeQuizFile(file, key, out, std::cerr);
+  return CheckQuizFile(file, key, out) == 0 ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   UseUtf8Console();
+  TakeFileSizeLimitAsWriteError();
   std::vector<std::string> args = ProgramArguments(argc, argv);
   std::vector<char*> argp;
   for (auto& a : args) argp.push_back(a.data());
   argp.push_back(nullptr);
-  // Every failure ends in a message and status 1, never in an abort.
+  FdOutput stdoutBuffer(1);
+  std::ostream out(&stdoutBuffer);
+  int status = 1;
+  // Every failure ends in a message and status 1 (2 for a usage error), never in an abort.
   try {
-    return Run(static_cast<int>(args.size()), argp.data());
+    status = Run(static_cast<int>(args.size()), argp.data(), out);
+  } catch (const UsageError& e) {
+    std::cerr << kProgram << ": " << e.message << "\n使い方は " << kProgram << " --help で表示されます。\n";
+    status = 2;
   } catch (const GameError& e) {
-    std::cerr << "yontaku-quizdata: " << e.what() << "\n";
+    std::cerr << kProgram << ": " << e.what() << "\n";
   } catch (const std::bad_alloc&) {
-    std::cerr << "yontaku-quizdata: メモリが足りません。\n";
+    std::cerr << kProgram << ": メモリが足りません。\n";
   } catch (const std::exception& e) {
-    std::cerr << "yontaku-quizdata: 内部エラー: " << Excerpt(e.what(), 200) << "\n";
+    std::cerr << kProgram << ": 内部エラー: " << Excerpt(e.what(), 200) << "\n";
   } catch (...) {
-    std::cerr << "yontaku-quizdata: 内部エラー\n";
+    std::cerr << kProgram << ": 内部エラー\n";
   }
-  return 1;
+  if (const int error = stdoutBuffer.Finish()) {
+    std::cerr << kProgram << ": 標準出力に書き込めません（" << std::strerror(error) << "）。\n";
+    return 1;
+  }
+  return status;
 }

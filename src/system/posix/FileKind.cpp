@@ -5,7 +5,7 @@
 std::string FileKindName(unsigned mode) {
   switch (mode & S_IFMT) {
     case S_IFREG: return "通常のファイル";
-    case S_IFDIR: return "ディレクトリ";
+    case S_IFDIR: return "フォルダー";
     case S_IFIFO: return "名前付きパイプ（FIFO）";
     case S_IFCHR: return "文字デバイス";
     case S_IFBLK: return "ブロックデバイス";

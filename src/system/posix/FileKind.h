@@ -3,5 +3,5 @@
 
 #include <string>
 
-// What a file of this st_mode is, in words ("ディレクトリ", "名前付きパイプ（FIFO）").
+// What a file of this st_mode is, in words ("フォルダー", "名前付きパイプ（FIFO）").
 std::string FileKindName(unsigned mode);

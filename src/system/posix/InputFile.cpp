@@ -26,12 +26,26 @@ class Descriptor {
   int fd_;
 };
 
+// The place as an error of the system describes it.
+InputPlace PlaceOfError(int err) {
+  if (err == ENOENT) return {InputPlace::Kind::Missing, {}};
+  return {InputPlace::Kind::Unreachable, std::strerror(err)};
+}
+
 }  // namespace
+
+InputPlace LookAtInputPlace(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0) return PlaceOfError(errno);
+  if (S_ISDIR(st.st_mode)) return {InputPlace::Kind::Folder, {}};
+  return {};
+}
 
 std::string ReadInputFile(const std::string& path, uint64_t maxBytes, const std::string& what) {
   using Kind = InputFileError::Kind;
   const std::string named = what + " " + Visible(path);
   const auto notRegular = [&](unsigned mode) {
+    if (S_ISDIR(mode)) return NoInputFile(what, path, {InputPlace::Kind::Folder, {}});
     return InputFileError(Kind::NotRegular, named + " は" + FileKindName(mode) +
                                                 "です。通常のファイルを指定してください。");
   };
@@ -42,7 +56,7 @@ std::string ReadInputFile(const std::string& path, uint64_t maxBytes, const std:
     struct stat st {};
     // A socket cannot be opened at all; say what it is rather than "no such device".
     if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) throw notRegular(st.st_mode);
-    throw InputFileError(Kind::CannotOpen, named + " を開けません（" + std::strerror(err) + "）。");
+    throw NoInputFile(what, path, PlaceOfError(err));
   }
   struct stat st {};
   if (fstat(fd.get(), &st) != 0) {

@@ -1,68 +1,188 @@
 #include "system/SingleInstance.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <system_error>
+#include <thread>
+#include <vector>
 
-#include "system/posix/FileKind.h"
+#include "system/posix/SingleInstanceSocket.h"
 #include "text/SafeText.h"
+
+// The lock is a listening Unix socket in the abstract namespace: binding its name succeeds for
+// one process only, it is no file (whatever XDG_RUNTIME_DIR or TMPDIR say, nothing is left
+// behind), and the kernel frees the name when the process ends. Later starts connect to it and
+// send one byte that asks for the window to come to the front.
 
 namespace {
 
-std::string LockPath() {
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  struct stat st {};
-  if (runtime && *runtime == '/' && stat(runtime, &st) == 0 && S_ISDIR(st.st_mode) &&
-      st.st_uid == getuid()) {
-    return std::string(runtime) + "/yontaku.lock";
+constexpr char kComeToFront = 'F';
+constexpr size_t kMaxWaiting = 8;  // connections whose byte has not come yet
+
+int toHolder = -1;  // in a later start: its connection to the game that holds it
+// In the holder: a request has come since ToldToComeToFront last looked, and what wakes the
+// event pump's wait. Both are set from the listening thread.
+std::atomic<bool> told{false};
+std::atomic<void (*)()> wakeUp{nullptr};
+
+struct Address {
+  sockaddr_un un{};
+  socklen_t length = 0;
+};
+
+Address AbstractAddress(const std::string& name) {
+  Address a;
+  a.un.sun_family = AF_UNIX;
+  // sun_path[0] stays 0: the abstract namespace. The name is never longer than what is left.
+  const size_t n = std::min(name.size(), sizeof a.un.sun_path - 1);
+  std::memcpy(a.un.sun_path + 1, name.data(), n);
+  a.length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + n);
+  return a;
+}
+
+// The user at the other end of a connected socket; -1 when the system does not say.
+long PeerUser(int fd) {
+  ucred cred{};
+  socklen_t size = sizeof cred;
+  if (getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &size) != 0) return -1;
+  return static_cast<long>(cred.uid);
+}
+
+// The holder's listening thread: it takes the connections of later starts and reads their byte,
+// so that a request is seen while the game's main thread sleeps in an event wait. It touches
+// nothing but its sockets and the two atomics, and lives until the process ends.
+void Listen(int listener) {
+  std::vector<int> waiting;  // later starts whose byte has not come yet
+  for (;;) {
+    std::vector<pollfd> fds{{listener, POLLIN, 0}};
+    for (int w : waiting) fds.push_back({w, POLLIN, 0});
+    if (poll(fds.data(), fds.size(), -1) < 0) {
+      if (errno == EINTR) continue;
+      return;
+    }
+    for (int c; (c = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0;) {
+      if (PeerUser(c) != static_cast<long>(getuid())) {
+        close(c);  // another user's program: not a start of this game
+        continue;
+      }
+      if (waiting.size() == kMaxWaiting) {
+        close(waiting.front());
+        waiting.erase(waiting.begin());
+      }
+      waiting.push_back(c);
+    }
+    for (auto it = waiting.begin(); it != waiting.end();) {
+      char byte = 0;
+      const ssize_t n = recv(*it, &byte, 1, 0);
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        ++it;  // connected, the byte still on its way
+        continue;
+      }
+      if (n == 1 && byte == kComeToFront) {
+        told = true;
+        if (void (*wake)() = wakeUp.load()) wake();
+      }
+      close(*it);
+      it = waiting.erase(it);
+    }
   }
-  const char* tmp = std::getenv("TMPDIR");
-  const std::string dir = (tmp && *tmp == '/') ? tmp : "/tmp";
-  return dir + "/yontaku-" + std::to_string(getuid()) + ".lock";
 }
 
 }  // namespace
 
-LockResult LockFile(const std::string& path, std::string& why) {
-  // O_NOFOLLOW: in a shared temporary directory another user could plant a link here;
-  // O_NONBLOCK: a FIFO planted there must not hold the start.
-  const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+std::string LockName(unsigned long uid, const char* x11Display, const char* waylandDisplay) {
+  std::string display;
+  if (x11Display && *x11Display) {
+    display = x11Display;
+    const size_t colon = display.rfind(':');
+    if (colon != std::string::npos) {
+      const size_t dot = display.find('.', colon);
+      if (dot != std::string::npos) display.erase(dot);  // the screen: the same display
+      if (display.compare(0, colon, "unix") == 0) display.erase(0, colon);
+    }
+  } else if (waylandDisplay && *waylandDisplay) {
+    display = std::string("wayland:") + waylandDisplay;
+  }
+  // Cut to what an abstract socket name can hold (107 bytes).
+  return ("io.github.yontaku.Yontaku/" + std::to_string(uid) + "/" + display).substr(0, 107);
+}
+
+LockResult TakeLock(const std::string& name, std::string& why) {
+  const Address address = AbstractAddress(name);
+  const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) {
     why = std::strerror(errno);
     return LockResult::Unusable;
   }
-  // Checked on the opened descriptor, so the file cannot be swapped between check and lock: a
-  // lock file that another user made and holds would otherwise stop every start.
-  struct stat st {};
-  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) {
-    why = !S_ISREG(st.st_mode) ? FileKindName(st.st_mode) + "です"
-                               : "ユーザー " + std::to_string(st.st_uid) + " のファイルです";
-    close(fd);
+  if (bind(fd, reinterpret_cast<const sockaddr*>(&address.un), address.length) == 0) {
+    if (listen(fd, 16) != 0) {
+      why = std::strerror(errno);
+      close(fd);
+      return LockResult::Unusable;
+    }
+    try {
+      std::thread(Listen, fd).detach();
+    } catch (const std::system_error&) {
+      // Without the thread the lock still holds; only later starts cannot raise the window.
+    }
+    return LockResult::Held;  // until the process ends
+  }
+  const int error = errno;
+  close(fd);
+  if (error != EADDRINUSE) {
+    why = std::strerror(error);
     return LockResult::Unusable;
   }
-  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    close(fd);
+  // The name is taken. Anybody may bind an abstract name, so the holder must be a process of
+  // this user: another user's must not stop the game from starting.
+  const int c = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+  if (c < 0) return LockResult::Taken;
+  if (connect(c, reinterpret_cast<const sockaddr*>(&address.un), address.length) != 0) {
+    close(c);  // a game that is just starting and not listening yet, or is swamped
     return LockResult::Taken;
   }
-  return LockResult::Held;  // the descriptor stays open, and the lock held, until the process ends
+  const long holder = PeerUser(c);
+  if (holder != static_cast<long>(getuid())) {
+    why = "ユーザー " + std::to_string(holder) + " が使っています";
+    close(c);
+    return LockResult::Unusable;
+  }
+  toHolder = c;
+  return LockResult::Taken;
 }
 
 bool AcquireSingleInstanceLock() {
-  const std::string path = LockPath();
+  const std::string name = LockName(getuid(), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
   std::string why;
-  switch (LockFile(path, why)) {
+  switch (TakeLock(name, why)) {
     case LockResult::Held: return true;
     case LockResult::Taken: return false;
     case LockResult::Unusable: break;
   }
   // Better to play than to refuse: only the guard against a second instance is lost.
-  std::cerr << "yontaku: 二重起動を防ぐロック " << Visible(path) << " を使えないため、ロックなしで起動します（"
+  std::cerr << "yontaku: 二重起動を防ぐロック @" << Visible(name) << " を使えないため、ロックなしで起動します（"
             << why << "）。" << std::endl;
   return true;
 }
+
+void TellRunningGameToComeToFront() {
+  if (toHolder < 0) return;
+  // MSG_NOSIGNAL: a game that has just ended must not end this start with SIGPIPE.
+  (void)send(toHolder, &kComeToFront, 1, MSG_NOSIGNAL);
+  close(toHolder);
+  toHolder = -1;
+}
+
+bool ToldToComeToFront() { return told.exchange(false); }
+
+void SetComeToFrontWakeUp(void (*wake)()) { wakeUp = wake; }

@@ -1,5 +1,8 @@
 #include "system/UserDataFolder.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
@@ -9,10 +12,21 @@ namespace fs = std::filesystem;
 
 std::string XdgDataFolder(const char* xdgDataHome, const char* home) {
   if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) {
-    return (fs::path(xdgDataHome) / "yontaku").lexically_normal().string();
+    return (fs::path(xdgDataHome) / "yontaku").string();  // as given: the system resolves ".."
   }
-  if (home && *home) return (fs::path(home) / ".local/share/yontaku").lexically_normal().string();
+  if (home && *home) return (fs::path(home) / ".local/share/yontaku").string();
   return {};
 }
 
 std::string UserDataFolder() { return XdgDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
+
+bool MakeUserDataFolder() {
+  const std::string folder = UserDataFolder();
+  if (folder.empty()) return false;
+  fs::path made;
+  for (const fs::path& part : fs::path(folder)) {
+    made /= part;
+    if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return false;
+  }
+  return true;
+}

@@ -20,7 +20,20 @@ class Handle {
   HANDLE h_;
 };
 
+// The place as an error of the system describes it.
+InputPlace PlaceOfError(DWORD error) {
+  if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {InputPlace::Kind::Missing, {}};
+  return {InputPlace::Kind::Unreachable, SystemMessage(error)};
+}
+
 }  // namespace
+
+InputPlace LookAtInputPlace(const std::string& path) {
+  const DWORD attributes = GetFileAttributesW(Widen(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return PlaceOfError(GetLastError());
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return {InputPlace::Kind::Folder, {}};
+  return {};
+}
 
 std::string ReadInputFile(const std::string& path, uint64_t maxBytes, const std::string& what) {
   using Kind = InputFileError::Kind;
@@ -31,14 +44,12 @@ std::string ReadInputFile(const std::string& path, uint64_t maxBytes, const std:
   const std::wstring wide = Widen(path);
   const DWORD attributes = GetFileAttributesW(wide.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    throw notRegular(FolderKindName());
+    throw NoInputFile(what, path, {InputPlace::Kind::Folder, {}});
   }
   // Others may go on writing or renaming the file while it is read, as on Linux.
   Handle file(CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                           nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
-  if (file.get() == INVALID_HANDLE_VALUE) {
-    throw InputFileError(Kind::CannotOpen, named + " を開けません（" + SystemMessage(GetLastError()) + "）。");
-  }
+  if (file.get() == INVALID_HANDLE_VALUE) throw NoInputFile(what, path, PlaceOfError(GetLastError()));
   // A device (CON, COM1) or a pipe would read without end or wait for a writer.
   if (GetFileType(file.get()) != FILE_TYPE_DISK) throw notRegular(HandleKindName(file.get()));
 

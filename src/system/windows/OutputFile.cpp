@@ -49,6 +49,23 @@ bool FileId(const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
 
 }  // namespace
 
+std::string WriteTarget(const std::string& path) {
+  namespace fs = std::filesystem;
+  fs::path at(Widen(path));
+  // As many links as Linux follows before it calls the chain a loop.
+  for (int hops = 0; hops < 40; ++hops) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(at, ec))) return Narrow(at.wstring());
+    const fs::path next = fs::read_symlink(at, ec);
+    if (ec) return Narrow(at.wstring());
+    at = next.is_absolute() ? next : at.parent_path() / next;
+  }
+  throw GameError(Visible(path) + ": シンボリックリンクが循環しています。");
+}
+
+// Windows has no file size limit of the process's own: a write that does not fit fails anyway.
+void TakeFileSizeLimitAsWriteError() {}
+
 bool SameFile(const std::string& a, const std::string& b) {
   BY_HANDLE_FILE_INFORMATION ia{}, ib{};
   return FileId(a, ia) && FileId(b, ib) && ia.dwVolumeSerialNumber == ib.dwVolumeSerialNumber &&
@@ -57,7 +74,8 @@ bool SameFile(const std::string& a, const std::string& b) {
 
 void ReplaceFile(const std::string& path, const std::string& text, const std::function<void()>& written) {
   const std::string shown = Visible(path);
-  const std::wstring target = Widen(path);
+  // A symbolic link stays, and the file it points at is replaced.
+  const std::wstring target = Widen(WriteTarget(path));
   const DWORD attributes = GetFileAttributesW(target.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
   if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {

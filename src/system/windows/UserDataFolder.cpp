@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shlobj.h>
 
+#include <filesystem>
+
 #include "system/windows/Wide.h"
 
 std::string UserDataFolder() {
@@ -14,4 +16,13 @@ std::string UserDataFolder() {
   }
   CoTaskMemFree(appData);
   return folder;
+}
+
+// The folders under %APPDATA% take the user's own permissions from it, as Windows intends.
+bool MakeUserDataFolder() {
+  const std::string folder = UserDataFolder();
+  if (folder.empty()) return false;
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(Widen(folder)), ec);
+  return !ec;
 }

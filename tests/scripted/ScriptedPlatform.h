@@ -1,8 +1,10 @@
 // A platform for tests: a virtual clock that moves on every tick read, key query and event
-// pump; keys held over stretches of that clock; the game's canvas off-screen with the real font
+// pump, and jumps to the next key change when the game sleeps; keys held over stretches of that
+// clock; the game's canvas off-screen with the real font
 // and a log of drawing calls. A whole match runs in milliseconds of real time.
 #pragma once
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -33,13 +35,10 @@ class ScriptedPlatform : public Platform {
   void Show() override { shown = true; }
   void Refresh() override;
   void PumpEvents() override;
-  void PumpEventsWithin(int32_t maxIdleMs) override {
-    idleLimits.push_back(maxIdleMs);
-    PumpEvents();
-  }
+  void PumpEventsWithin(int32_t maxIdleMs) override;
   int16_t GetAsyncKeyState(int32_t key) override;
   uint32_t GetTickCount() override;
-  void Sleep(uint32_t milliseconds) override;
+  void SleepUntilKeyUp(int32_t maxMs) override;
   [[noreturn]] void EndProcess() override { throw CloseRequested{}; }
   Random& Rng() override { return random; }
 
@@ -67,6 +66,8 @@ class ScriptedPlatform : public Platform {
   int pumps = 0;
   int keyQueries = 0;
   int refreshes = 0;
+  // Times the game gave the processor away (PumpEventsWithin with nothing waiting, and
+  // SleepUntilKeyUp): each ends in one wake-up.
   int sleeps = 0;
   // What each PumpEventsWithin allowed the pump to wait for an event.
   std::vector<int32_t> idleLimits;
@@ -81,12 +82,24 @@ class ScriptedPlatform : public Platform {
     int32_t key;
     uint64_t fromUs, toUs;
   };
+  // The game's keys (Space, 1 to 4), down or not, now.
+  using Keys = std::array<bool, 5>;
+  Keys KeysNow();
+  // Whether a scripted press began (when `starts`) or ended (when `ends`) in (fromUs, toUs].
+  bool HoldEdge(uint64_t fromUs, uint64_t toUs, bool starts, bool ends) const;
+  // Moves the clock on a millisecond at a time until `wake` says so or limitMs have passed
+  // (kNoTimeLimit: for ever, which a test that hangs turns into a failure).
+  void SleepUntil(int32_t limitMs, const std::function<bool(uint64_t fromUs)>& wake);
+
   std::unique_ptr<Canvas> canvas_;
   std::string caption_;
   uint32_t startTick_;
   uint64_t nowUs_ = 0;
   std::vector<Hold> holds_;
   std::map<int32_t, uint64_t> lastQueryUs_;
+  // The keys as the last pump left them: a change since is an event that waits for the next.
+  uint64_t lastPumpUs_ = 0;
+  Keys keysAtPump_{};
 };
 
 // The font every test canvas uses (looked up once).

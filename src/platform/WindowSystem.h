@@ -1,0 +1,22 @@
+// What the game's windows need from the window system beyond what SDL does for them.
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+
+// Writes `title` (UTF-8) into the window's old-style title property as well, marked as UTF-8:
+// SDL writes it there in the locale's encoding marked as Latin-1, which window lists and tools
+// that read it show garbled.
+void SetPlainTitle(SDL_Window* window, const std::string& title);
+
+// From now on, another program destroying `window` calls `gone`, which must not return: from the
+// window system's error report for the missing window (a drawing that comes before the event) or
+// from IsWindowGone at the event pump, whichever is first.
+void WatchForDestroyedWindow(SDL_Window* window, void (*gone)());
+
+// Stops the watch, before the window is destroyed by the game itself.
+void StopWatchingWindow();
+
+// True for the event that tells that `window` was destroyed from outside.
+bool IsWindowGone(const SDL_Event& event, SDL_Window* window);

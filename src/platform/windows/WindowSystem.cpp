@@ -1,0 +1,14 @@
+// On Windows SDL does all of this itself: titles are UTF-16 already, the window takes the
+// program's icon from its resources, and no X error can end the game.
+#include "platform/GameIcon.h"
+#include "platform/WindowSystem.h"
+
+void SetPlainTitle(SDL_Window*, const std::string&) {}
+
+void WatchForDestroyedWindow(SDL_Window*, void (*)()) {}
+
+void StopWatchingWindow() {}
+
+bool IsWindowGone(const SDL_Event&, SDL_Window*) { return false; }
+
+void SetGameIcon(SDL_Window*) {}

@@ -1,0 +1,67 @@
+#include "platform/WindowSystem.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+namespace {
+
+struct X11Window {
+  Display* display = nullptr;
+  Window window = 0;
+};
+
+X11Window X11Of(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
+  return {info.info.x11.display, info.info.x11.window};
+}
+
+Window watched = 0;
+void (*onGone)() = nullptr;
+XErrorHandler earlier = nullptr;
+
+// Requests about a window that another program destroyed fail with BadWindow or BadDrawable;
+// Xlib's own handler would print them and end the game with status 1.
+int OnError(Display* display, XErrorEvent* error) {
+  if (watched != 0 && error->resourceid == watched &&
+      (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+    onGone();
+  }
+  return earlier ? earlier(display, error) : 0;
+}
+
+}  // namespace
+
+void SetPlainTitle(SDL_Window* window, const std::string& title) {
+  const X11Window x = X11Of(window);
+  if (!x.display) return;
+  const Atom utf8 = XInternAtom(x.display, "UTF8_STRING", False);
+  XChangeProperty(x.display, x.window, XA_WM_NAME, utf8, 8, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(title.data()), static_cast<int>(title.size()));
+  XFlush(x.display);
+}
+
+void WatchForDestroyedWindow(SDL_Window* window, void (*gone)()) {
+  const X11Window x = X11Of(window);
+  if (!x.display) return;
+  watched = x.window;
+  onGone = gone;
+  earlier = XSetErrorHandler(OnError);
+  // SDL passes the window system's own events on only when asked to.
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+void StopWatchingWindow() {
+  if (watched == 0) return;
+  watched = 0;
+  XSetErrorHandler(earlier);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+}
+
+bool IsWindowGone(const SDL_Event& event, SDL_Window* window) {
+  if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
+  const XEvent& e = event.syswm.msg->msg.x11.event;
+  return e.type == DestroyNotify && e.xdestroywindow.window == X11Of(window).window;
+}

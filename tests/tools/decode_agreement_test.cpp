@@ -1,0 +1,107 @@
+// decode and encode agree: the table decode writes encodes back to the questions the game read
+// from the file, or decode writes no table at all and names the records it cannot write.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "RunTool.h"
+#include "ScriptedPlatform.h"
+#include "TempFolder.h"
+#include "quiz/QuestionFile.h"
+#include "quiz/QuizText.h"
+#include "state/GameState.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+namespace fs = std::filesystem;
+
+ToolRun Tool(const std::string& args) { return RunTool(TOOL_PATH, args); }
+
+struct Record {
+  int category;
+  std::string question;
+  std::string choices;
+};
+
+struct AgreementCase {
+  const char* name;
+  Record record;
+  const char* refusal;  // nullptr: the table holds the record and encodes back to it
+};
+
+void PrintTo(const AgreementCase& c, std::ostream* os) { *os << c.name; }
+
+std::string Line(const Record& r) {
+  return std::to_string(r.category) + "," + ScrambleQuizText(r.question) + "<>" + ScrambleQuizText(r.choices) + "\r\n";
+}
+
+// The questions as the game reads them from a file.
+struct Questions {
+  std::vector<std::string> question, choices;
+  std::vector<int16_t> category;
+  bool operator==(const Questions&) const = default;
+};
+
+Questions Load(const fs::path& file) {
+  GameState g;
+  ScriptedPlatform io;
+  LoadQuizData(g, io, file.string());
+  return {g.quizQuestion, g.quizChoices, g.quizCategory};
+}
+
+class DecodeAgreementTest : public ::testing::TestWithParam<AgreementCase> {
+ protected:
+  TempFolder temp;
+  fs::path dir = temp.path();
+};
+
+// The case's record stands on line 2 of the file, after an ordinary one; the last record's
+// line, where trailing blanks could be lost, is the case's too.
+TEST_P(DecodeAgreementTest, TheTableEncodesBackToTheSameQuestionsOrIsNotWritten) {
+  const AgreementCase& c = GetParam();
+  const fs::path original = dir / "original.dat";
+  std::ofstream(original, std::ios::binary) << Line({1, "普通の問題", "A/B/C/D"}) << Line(c.record);
+  // The table alone, and the report alone.
+  const auto decode = [&](const char* redirect) {
+    return RunTool("sh -c", std::string("'") + TOOL_PATH + " decode " + original.string() + redirect + "'");
+  };
+  const ToolRun decoded = decode(" 2>/dev/null");
+  const ToolRun said = decode(" 2>&1 >/dev/null");
+  if (c.refusal) {
+    EXPECT_EQ(decoded.status, 1);
+    EXPECT_EQ(decoded.out, "") << "no table, not even the good line";
+    EXPECT_THAT(said.out, HasSubstr(original.string() + ":2: エラー: " + c.refusal)) << said.out;
+    return;
+  }
+  ASSERT_EQ(decoded.status, 0) << said.out;
+  const fs::path table = dir / "table.tsv", again = dir / "again.dat";
+  std::ofstream(table, std::ios::binary) << decoded.out;
+  const ToolRun encoded = Tool("encode " + table.string() + " -o " + again.string());
+  ASSERT_EQ(encoded.status, 0) << encoded.out;
+  EXPECT_EQ(Load(again), Load(original));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, DecodeAgreementTest,
+    ::testing::Values(
+        AgreementCase{"LineFeedInQuestion", {0, "一行目\n二行目", "A/B/C/D"}, "問題文に改行があり"},
+        AgreementCase{"CarriageReturnInChoices", {0, "問", "A\r/B/C/D"}, "選択肢に改行があり"},
+        AgreementCase{"TabInQuestion", {0, "前\t後", "A/B/C/D"}, "問題文にタブがあり"},
+        AgreementCase{"TabInLastAnswer", {0, "問", "A/B/C/D\tE"}, "選択肢にタブがあり"},
+        AgreementCase{"Escape", {0, "\x1B[2J", "A/B/C/D"}, "問題文に制御文字 U+001B があり"},
+        AgreementCase{"TwoSlashes", {0, "問", "A/B/C"}, "選択肢に区切りの「/」が 2 個しかなく"},
+        AgreementCase{"NoSlash", {0, "問", ""}, "選択肢に区切りの「/」が 0 個しかなく"},
+        AgreementCase{"CategoryNine", {9, "問", "A/B/C/D"}, "分類 9 は 0～5 の外"},
+        AgreementCase{"NegativeCategory", {-1, "問", "A/B/C/D"}, "分類 -1 は 0～5 の外"},
+        AgreementCase{"SlashesInTheLastAnswer", {5, "問", "A/B/C/D/E//"}, nullptr},
+        AgreementCase{"EmptyTexts", {2, "", "///"}, nullptr},
+        AgreementCase{"BlanksAtTheEnds", {3, "  問　 ", " A / B /C / D  "}, nullptr},
+        AgreementCase{"QuotesAndCommas", {4, "\"引用\",カンマ<>", "\"/,/<>/`"}, nullptr},
+        AgreementCase{"BreakMarkAndFullWidthSlash", {1, "一行目`二行目", "Ａ／Ｂ/B/C/D"}, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
