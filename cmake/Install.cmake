@@ -7,7 +7,8 @@ set(YONTAKU_MAINTAINER "Yontaku maintainers <maintainers@users.noreply.c-seed-cb
 
 # The game finds its installed questions relative to its own folder, so that a moved tree works.
 file(RELATIVE_PATH YONTAKU_BIN_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR})
-target_compile_definitions(yontaku_app PRIVATE YONTAKU_BIN_TO_DATA="${YONTAKU_BIN_TO_DATA}")
+target_compile_definitions(yontaku_app PRIVATE
+  YONTAKU_BUNDLED_QUESTIONS="${YONTAKU_BIN_TO_DATA}/yontaku/quizdata.dat")
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(GZIP gzip REQUIRED)
@@ -60,7 +61,7 @@ add_custom_command(OUTPUT ${doc_dir}/README.md
   DEPENDS ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/cmake/InstalledReadme.cmake VERBATIM)
 set(installed_docs ${doc_dir}/README.md.gz)
 yontaku_gzip(${doc_dir}/README.md ${doc_dir}/README.md.gz)
-foreach(doc question-file.md questions.md behaviour.md packaging.md)
+foreach(doc question-file.md questions.md behaviour.md windows.md)
   yontaku_gzip(${CMAKE_SOURCE_DIR}/docs/${doc} ${doc_dir}/${doc}.gz)
   list(APPEND installed_docs ${doc_dir}/${doc}.gz)
 endforeach()

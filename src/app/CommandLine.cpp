@@ -7,6 +7,7 @@
 #include "app/Main.h"
 #include "system/InputFile.h"
 #include "text/SafeText.h"
+#include "text/Utf8Path.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ CommandLine Stop(int status) {
 CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envScale,
                             std::ostream& out, std::ostream& err) {
   CLI::App app{"４択クイズ: ４人のコンピューターと１０問の４択クイズで競うゲーム", "yontaku"};
+  // Options start with - on every system; on Windows "/data/q.dat" is a file name, not an option.
+  app.allow_windows_style_options(false);
   app.footer(
       "問題ファイルを指定しないときは、実行ファイルと同じフォルダー、\n"
       "$XDG_DATA_HOME/yontaku/（既定は ~/.local/share/yontaku/）、\n"
@@ -76,7 +79,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
   if (!file.empty()) {
     std::error_code ec;
     // Not tidied as text: "link/../q.dat" is the file that the system finds there, as for cat.
-    const std::string path = fs::absolute(file, ec).string();
+    const std::string path = PathUtf8(fs::absolute(Utf8Path(file), ec));
     const InputPlace place = LookAtInputPlace(path);
     if (place.kind != InputPlace::Kind::File) {
       err << "yontaku: " << NoInputFile("問題ファイル", path, place).what() << "\n";

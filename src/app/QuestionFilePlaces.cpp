@@ -7,25 +7,26 @@
 #include "system/UserDataFolder.h"
 #include "text/GameError.h"
 #include "text/SafeText.h"
+#include "text/Utf8Path.h"
 
 namespace fs = std::filesystem;
 
 std::vector<QuestionFilePlace> QuestionFilePlaces(const std::string& appPath, const std::string& userFolder,
-                                                  const std::string& binToData) {
+                                                  const std::string& bundled) {
   const std::string unknown = "実行ファイルのフォルダーが分かりません";
-  const fs::path exe = appPath.empty() ? fs::path("（実行ファイルのフォルダー）") : fs::path(appPath);
-  std::vector<QuestionFilePlace> places{{(exe / "quizdata.dat").string(), appPath.empty() ? unknown : ""}};
-  if (!userFolder.empty()) places.push_back({(fs::path(userFolder) / "quizdata.dat").string(), ""});
+  const fs::path exe = Utf8Path(appPath.empty() ? "（実行ファイルのフォルダー）" : appPath);
+  std::vector<QuestionFilePlace> places{{PathUtf8(exe / "quizdata.dat"), appPath.empty() ? unknown : ""}};
+  if (!userFolder.empty()) places.push_back({PathUtf8(Utf8Path(userFolder) / "quizdata.dat"), ""});
   // The executable's folder is as the system resolved it, without links, so taking
   // "bin/../share" as text leads where the system would.
-  const fs::path installed = exe / binToData / "yontaku" / "quizdata.dat";
-  places.push_back({appPath.empty() ? installed.string() : installed.lexically_normal().string(),
+  const fs::path installed = exe / Utf8Path(bundled);
+  places.push_back({PathUtf8(appPath.empty() ? installed : installed.lexically_normal()),
                     appPath.empty() ? unknown : ""});
   return places;
 }
 
 std::vector<QuestionFilePlace> QuestionFilePlaces() {
-  return QuestionFilePlaces(AppPath(), UserDataFolder(), YONTAKU_BIN_TO_DATA);
+  return QuestionFilePlaces(AppPath(), UserDataFolder(), YONTAKU_BUNDLED_QUESTIONS);
 }
 
 std::string FindQuestionFile(const std::vector<QuestionFilePlace>& places) {

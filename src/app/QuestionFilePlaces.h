@@ -13,10 +13,11 @@ struct QuestionFilePlace {
 };
 
 // In order: quizdata.dat beside the executable; the user's own file in userFolder (left out when
-// it is empty); the installed file in <executable's folder>/<binToData>/yontaku/. With an empty
-// appPath (the executable's folder is unknown) both places beside it are skipped.
+// it is empty); the bundled file, `bundled` from the executable's folder
+// (../share/yontaku/quizdata.dat when installed on Linux, data/quizdata.dat on Windows). With an
+// empty appPath (the executable's folder is unknown) both places beside it are skipped.
 std::vector<QuestionFilePlace> QuestionFilePlaces(const std::string& appPath, const std::string& userFolder,
-                                                  const std::string& binToData);
+                                                  const std::string& bundled);
 
 // The same for this process: its executable, its user and the installed layout.
 std::vector<QuestionFilePlace> QuestionFilePlaces();

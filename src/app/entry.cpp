@@ -12,6 +12,8 @@
 #include "platform/ErrorBox.h"
 #include "platform/SdlPlatform.h"
 #include "state/GameState.h"
+#include "system/Desktop.h"
+#include "system/ProgramArguments.h"
 #include "system/Signals.h"
 #include "system/SingleInstance.h"
 #include "text/GameError.h"
@@ -20,7 +22,7 @@ namespace {
 
 void Report(const std::string& message) {
   std::cerr << "yontaku: " << message << std::endl;
-  if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) {
+  if (DesktopSession()) {
     ShowErrorBox(message);
   }
 }
@@ -29,7 +31,11 @@ void Report(const std::string& message) {
 
 int main(int argc, char** argv) {
   LetStopSignalsEndTheGame();
-  const CommandLine line = ReadCommandLine(argc, argv, std::getenv("YONTAKU_SCALE"), std::cout, std::cerr);
+  const std::vector<std::string> args = ProgramArguments(argc, argv);
+  std::vector<const char*> argp;
+  for (const auto& a : args) argp.push_back(a.c_str());
+  const CommandLine line = ReadCommandLine(static_cast<int>(argp.size()), argp.data(),
+                                           std::getenv("YONTAKU_SCALE"), std::cout, std::cerr);
   if (line.exitNow) return *line.exitNow;
   // A second instance ends silently, before any window exists, even when it names another file
   // or scale; it only asks the running game to show its window in front. --help and --version

@@ -25,19 +25,19 @@ std::vector<std::string> LookedIn(const std::vector<QuestionFilePlace>& places) 
 }
 
 TEST(QuestionFilePlaces, BesideTheGameThenTheUsersDataThenTheInstalledShare) {
-  EXPECT_THAT(LookedIn(QuestionFilePlaces("/opt/y/bin/", "/home/u/data/yontaku", "../share")),
+  EXPECT_THAT(LookedIn(QuestionFilePlaces("/opt/y/bin/", "/home/u/data/yontaku", "../share/yontaku/quizdata.dat")),
               ElementsAre("/opt/y/bin/quizdata.dat", "/home/u/data/yontaku/quizdata.dat",
                           "/opt/y/share/yontaku/quizdata.dat"));
   // A user without a data folder has no place of their own.
-  EXPECT_THAT(LookedIn(QuestionFilePlaces("/usr/games/", "", "../share")),
+  EXPECT_THAT(LookedIn(QuestionFilePlaces("/usr/games/", "", "../share/yontaku/quizdata.dat")),
               ElementsAre("/usr/games/quizdata.dat", "/usr/share/yontaku/quizdata.dat"));
   // The user's folder is taken as given: the system resolves any "..".
-  EXPECT_THAT(LookedIn(QuestionFilePlaces("/usr/games/", "/home/u/link/../data/yontaku", "../share")),
+  EXPECT_THAT(LookedIn(QuestionFilePlaces("/usr/games/", "/home/u/link/../data/yontaku", "../share/yontaku/quizdata.dat")),
               ::testing::Contains("/home/u/link/../data/yontaku/quizdata.dat"));
 }
 
 TEST(QuestionFilePlaces, AnUnknownExecutableFolderSkipsThePlacesBesideItAndSaysWhy) {
-  const auto places = QuestionFilePlaces("", "/home/u/data/yontaku", "../share");
+  const auto places = QuestionFilePlaces("", "/home/u/data/yontaku", "../share/yontaku/quizdata.dat");
   ASSERT_EQ(places.size(), 3u);
   EXPECT_THAT(LookedIn(places), ElementsAre("/home/u/data/yontaku/quizdata.dat"));
   EXPECT_THAT(places[0].skipped, HasSubstr("実行ファイルのフォルダーが分かりません"));

@@ -10,9 +10,11 @@
 #include "quiz/QuizKey.h"
 #include "system/FdOutput.h"
 #include "system/OutputFile.h"
+#include "system/ProgramArguments.h"
 #include "system/UserDataFolder.h"
 #include "text/GameError.h"
 #include "text/SafeText.h"
+#include "text/Utf8Path.h"
 #include "tools/quizdata/Check.h"
 #include "tools/quizdata/Decode.h"
 #include "tools/quizdata/Report.h"
@@ -53,8 +55,8 @@ void MakeUserFolderFor(const std::string& output) {
   namespace fs = std::filesystem;
   const std::string user = UserDataFolder();
   std::error_code ec;
-  const fs::path folder = fs::absolute(WriteTarget(output), ec).parent_path().lexically_normal();
-  if (user.empty() || ec || folder != fs::path(user) || fs::exists(folder, ec)) return;
+  const fs::path folder = fs::absolute(Utf8Path(WriteTarget(output)), ec).parent_path().lexically_normal();
+  if (user.empty() || ec || folder != Utf8Path(user) || fs::exists(folder, ec)) return;
   // When it cannot be made, the write names the missing folder.
   if (MakeUserDataFolder()) std::cerr << kProgram << ": フォルダー " << Visible(user) << " を作りました。\n";
 }
@@ -122,6 +124,8 @@ UsageError Translated(const CLI::ParseError& e) {
 
 int Run(int argc, char** argv, std::ostream& out) {
   CLI::App app{"４択クイズの問題ファイル quizdata.dat を作る、読み戻す、確かめる", kProgram};
+  // Options start with - on every system; on Windows "/data/q.tsv" is a file name, not an option.
+  app.allow_windows_style_options(false);
   // The help in the program's own language; subcommands take these over when they are made.
   const auto formatter = app.get_formatter();
   formatter->label("Usage", "使い方");
@@ -191,13 +195,18 @@ int Run(int argc, char** argv, std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  UseUtf8Console();
   TakeFileSizeLimitAsWriteError();
+  std::vector<std::string> args = ProgramArguments(argc, argv);
+  std::vector<char*> argp;
+  for (auto& a : args) argp.push_back(a.data());
+  argp.push_back(nullptr);
   FdOutput stdoutBuffer(1);
   std::ostream out(&stdoutBuffer);
   int status = 1;
   // Every failure ends in a message and status 1 (2 for a usage error), never in an abort.
   try {
-    status = Run(argc, argv, out);
+    status = Run(static_cast<int>(args.size()), argp.data(), out);
   } catch (const UsageError& e) {
     std::cerr << kProgram << ": " << e.message << "\n使い方は " << kProgram << " --help で表示されます。\n";
     status = 2;

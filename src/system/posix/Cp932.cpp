@@ -1,17 +1,10 @@
-#include "system/Cp932.h"
+#include "system/Cp932Codec.h"
 
 #include <iconv.h>
-
-#include <array>
-#include <memory>
-#include <unordered_map>
 
 #include "text/GameError.h"
 
 namespace {
-
-constexpr char32_t kNotComputed = 0xFFFFFFFF;
-constexpr char32_t kNoCharacter = 0xFFFFFFFE;
 
 class Converter {
  public:
@@ -37,7 +30,9 @@ class Converter {
   iconv_t cd_;
 };
 
-char32_t Decode(uint16_t code) {
+}  // namespace
+
+std::optional<char32_t> SystemCp932ToChar(uint16_t code) {
   static Converter converter("UTF-32LE", "CP932");
   char in[2];
   size_t inLen = 0;
@@ -47,42 +42,20 @@ char32_t Decode(uint16_t code) {
   size_t outLen = sizeof out;
   // Exactly one character, made of every byte of the code, or none at all.
   if (!converter.Convert(in, inLen, reinterpret_cast<char*>(out), outLen) || outLen != 4) {
-    return kNoCharacter;
+    return std::nullopt;
   }
   return static_cast<char32_t>(out[0] | out[1] << 8 | out[2] << 16 | out[3] << 24);
 }
 
-}  // namespace
-
-std::optional<char32_t> Cp932ToChar(uint16_t code) {
-  // Each code is converted once; a file of many questions repeats the same few thousand.
-  static std::unique_ptr<std::array<char32_t, 65536>> table;
-  if (!table) {
-    table = std::make_unique<std::array<char32_t, 65536>>();
-    table->fill(kNotComputed);
-  }
-  char32_t& slot = (*table)[code];
-  if (slot == kNotComputed) slot = Decode(code);
-  if (slot == kNoCharacter) return std::nullopt;
-  return slot;
-}
-
-std::optional<uint16_t> CharToCp932(char32_t c) {
+std::optional<uint16_t> SystemCharToCp932(char32_t c) {
   static Converter converter("CP932", "UTF-32LE");
-  static std::unordered_map<char32_t, std::optional<uint16_t>> cache;
-  if (auto it = cache.find(c); it != cache.end()) return it->second;
   const char in[4] = {static_cast<char>(c & 0xFF), static_cast<char>((c >> 8) & 0xFF),
                       static_cast<char>((c >> 16) & 0xFF), static_cast<char>((c >> 24) & 0xFF)};
   unsigned char out[8];
   size_t outLen = sizeof out;
-  std::optional<uint16_t> code;
-  if (converter.Convert(in, sizeof in, reinterpret_cast<char*>(out), outLen) &&
-      (outLen == 1 || outLen == 2)) {
-    const auto value = static_cast<uint16_t>(outLen == 1 ? out[0] : (out[0] << 8 | out[1]));
-    // Some characters are written as a code that reads back as a look-alike; those would not
-    // survive the round trip, so the code page does not count as holding them.
-    if (Cp932ToChar(value) == c) code = value;
+  if (!converter.Convert(in, sizeof in, reinterpret_cast<char*>(out), outLen) ||
+      (outLen != 1 && outLen != 2)) {
+    return std::nullopt;
   }
-  cache.emplace(c, code);
-  return code;
+  return static_cast<uint16_t>(outLen == 1 ? out[0] : (out[0] << 8 | out[1]));
 }

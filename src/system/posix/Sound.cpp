@@ -1,11 +1,11 @@
-#include "helpers/Sound.h"
+#include "system/Sound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include <cmath>
-#include <numbers>
 #include <vector>
+
+#include "system/AlertTone.h"
 
 namespace {
 
@@ -49,42 +49,16 @@ void StopMusic() {
   g_music = nullptr;
 }
 
-void PutLE(std::vector<uint8_t>& out, uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<uint8_t>(value >> (8 * i)));
-}
-
-// A 0.2 s 880 Hz tone, built as a WAV image so that the mixer converts it to the device format
-// like any file.
-Mix_Chunk* AlertTone() {
-  constexpr uint32_t kRate = 22050;
-  constexpr uint32_t kFrames = kRate / 5;
-  std::vector<uint8_t> wav;
-  wav.insert(wav.end(), {'R', 'I', 'F', 'F'});
-  PutLE(wav, 36 + kFrames * 2, 4);
-  wav.insert(wav.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  PutLE(wav, 16, 4);          // format chunk size
-  PutLE(wav, 1, 2);           // PCM
-  PutLE(wav, 1, 2);           // mono
-  PutLE(wav, kRate, 4);       // frames per second
-  PutLE(wav, kRate * 2, 4);   // bytes per second
-  PutLE(wav, 2, 2);           // bytes per frame
-  PutLE(wav, 16, 2);          // bits per sample
-  wav.insert(wav.end(), {'d', 'a', 't', 'a'});
-  PutLE(wav, kFrames * 2, 4);
-  for (uint32_t i = 0; i < kFrames; ++i) {
-    const double sample = 12000.0 * std::sin(2.0 * std::numbers::pi * 880.0 * i / kRate);
-    PutLE(wav, static_cast<uint16_t>(static_cast<int16_t>(sample)), 2);
-  }
-  return Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-}
-
 }  // namespace
 
 void PlayWave(const std::string& fileName, int16_t mode) {
   if (!StartAudio()) return;
   StopWave();
   g_wave = Mix_LoadWAV(fileName.c_str());
-  if (!g_wave && mode < 0) g_wave = AlertTone();
+  if (!g_wave && mode < 0) {
+    const std::vector<uint8_t> tone = AlertToneWave();
+    g_wave = Mix_LoadWAV_RW(SDL_RWFromConstMem(tone.data(), static_cast<int>(tone.size())), 1);
+  }
   if (!g_wave) return;
   if (Mix_PlayChannel(kWaveChannel, g_wave, mode == 0 ? -1 : 0) < 0) return;
   if (mode < 0) {

@@ -1,0 +1,14 @@
+// One system's own code page 932 conversion, without caches or the round-trip rule, which
+// Cp932.cpp adds the same way on every system.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+// The character that a code stands for (0000-00FF a single byte, else lead and trail byte), as
+// the system converts it; nothing when the system finds no character made of exactly those bytes.
+std::optional<char32_t> SystemCp932ToChar(uint16_t code);
+
+// The code that the system writes for the character; nothing when it writes none or more than
+// two bytes.
+std::optional<uint16_t> SystemCharToCp932(char32_t c);

@@ -1,0 +1,75 @@
+#include "system/SingleInstance.h"
+
+#include <cwchar>
+#include <iostream>
+
+#include "system/windows/NamedMutex.h"
+#include "system/windows/Wide.h"
+#include "text/SafeText.h"
+
+namespace {
+
+// One game per user session: "Local\" names live in the session's own namespace.
+constexpr char kMutexName[] = "Local\\yontaku.single-instance";
+
+// The class that SDL gives every window it makes, and the start of the game's caption.
+constexpr wchar_t kWindowClass[] = L"SDL_app";
+constexpr wchar_t kCaptionStart[] = L"４択クイズプログラム";
+
+BOOL CALLBACK ShowIfGame(HWND window, LPARAM found) {
+  wchar_t name[64] = {};
+  if (!GetClassNameW(window, name, 64) || std::wcscmp(name, kWindowClass) != 0) return TRUE;
+  wchar_t title[256] = {};
+  GetWindowTextW(window, title, 256);
+  if (std::wcsncmp(title, kCaptionStart, std::wcslen(kCaptionStart)) != 0) return TRUE;
+  *reinterpret_cast<HWND*>(found) = window;
+  return FALSE;
+}
+
+}  // namespace
+
+LockResult TakeNamedMutex(const std::string& name, std::string& why) {
+  SetLastError(ERROR_SUCCESS);
+  // The handle stays open, and the name taken, until the process ends, however it ends.
+  HANDLE mutex = CreateMutexW(nullptr, FALSE, Widen(name).c_str());
+  const DWORD error = GetLastError();
+  if (mutex == nullptr) {
+    // Another kind of object by that name, or one this user may not open.
+    why = SystemMessage(error);
+    return error == ERROR_ACCESS_DENIED ? LockResult::Taken : LockResult::Unusable;
+  }
+  if (error == ERROR_ALREADY_EXISTS) {
+    CloseHandle(mutex);
+    return LockResult::Taken;
+  }
+  return LockResult::Held;
+}
+
+bool AcquireSingleInstanceLock() {
+  std::string why;
+  switch (TakeNamedMutex(kMutexName, why)) {
+    case LockResult::Held: return true;
+    case LockResult::Taken: return false;
+    case LockResult::Unusable: break;
+  }
+  // Better to play than to refuse: only the guard against a second instance is lost.
+  std::cerr << "yontaku: 二重起動を防ぐロック " << kMutexName << " を使えないため、ロックなしで起動します（"
+            << why << "）。" << std::endl;
+  return true;
+}
+
+// Windows lets the program that the player just started hand the foreground on, so the later
+// start finds the game's window by its class and caption and brings it up itself; the running
+// game is never asked, and a game whose window is not shown yet is not found.
+void TellRunningGameToComeToFront() {
+  HWND window = nullptr;
+  EnumWindows(ShowIfGame, reinterpret_cast<LPARAM>(&window));
+  if (window == nullptr) return;
+  if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+  SetForegroundWindow(window);
+}
+
+// The later start brings the window up itself (above), so no request ever reaches the game.
+bool ToldToComeToFront() { return false; }
+
+void SetComeToFrontWakeUp(void (*)()) {}

@@ -1,0 +1,28 @@
+#include "system/UserDataFolder.h"
+
+#include <windows.h>
+#include <shlobj.h>
+
+#include <filesystem>
+
+#include "system/windows/Wide.h"
+
+std::string UserDataFolder() {
+  wchar_t* appData = nullptr;
+  std::string folder;
+  // %APPDATA%: the roaming folder that follows the player from one computer to the next.
+  if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &appData) == S_OK) {
+    folder = Narrow(appData) + "\\yontaku";
+  }
+  CoTaskMemFree(appData);
+  return folder;
+}
+
+// The folders under %APPDATA% take the user's own permissions from it, as Windows intends.
+bool MakeUserDataFolder() {
+  const std::string folder = UserDataFolder();
+  if (folder.empty()) return false;
+  std::error_code ec;
+  std::filesystem::create_directories(std::filesystem::path(Widen(folder)), ec);
+  return !ec;
+}

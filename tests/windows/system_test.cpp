@@ -1,0 +1,85 @@
+// The Windows operating-system services, run under Wine: files with Japanese names, what is no
+// regular file, the safe replacement of an output file, the single-instance lock, the
+// executable's folder and the per-user folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "system/ExecutableFolder.h"
+#include "system/InputFile.h"
+#include "system/OutputFile.h"
+#include "system/windows/NamedMutex.h"
+#include "system/UserDataFolder.h"
+#include "text/GameError.h"
+#include "text/Utf8Path.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class WindowsSystem : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / Utf8Path("yontaku-テスト");
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string In(const std::string& name) const { return PathUtf8(dir_ / Utf8Path(name)); }
+  fs::path dir_;
+};
+
+TEST_F(WindowsSystem, ReadsAndReplacesFilesWithJapaneseNames) {
+  const std::string file = In("問題ファイル.dat");
+  ReplaceFile(file, "first");
+  ReplaceFile(file, "second, longer");
+  EXPECT_EQ(ReadInputFile(file, 100, "問題ファイル"), "second, longer");
+  // Nothing but the file itself is left in the folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  EXPECT_TRUE(SameFile(file, In("./問題ファイル.dat")));
+  EXPECT_FALSE(SameFile(file, In("ない.dat")));
+}
+
+TEST_F(WindowsSystem, RefusesWhatIsNoRegularFileOrTooLarge) {
+  struct Case {
+    std::string path;
+    InputFileError::Kind kind;
+    std::string words;
+  };
+  ReplaceFile(In("big.dat"), std::string(101, 'x'));
+  fs::create_directory(dir_ / Utf8Path("フォルダー"));
+  const Case cases[] = {
+      {In("フォルダー"), InputFileError::Kind::NotRegular, "フォルダー"},
+      {"NUL", InputFileError::Kind::NotRegular, "デバイス"},
+      {In("big.dat"), InputFileError::Kind::TooLarge, "大きすぎます"},
+      {In("ない.dat"), InputFileError::Kind::CannotOpen, "ない.dat がありません"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ReadInputFile(c.path, 100, "問題ファイル");
+      ADD_FAILURE() << c.path << " was read";
+    } catch (const InputFileError& e) {
+      EXPECT_EQ(e.kind(), c.kind) << c.path;
+      EXPECT_NE(std::string(e.what()).find(c.words), std::string::npos) << e.what();
+    }
+  }
+  EXPECT_THROW(ReplaceFile(In("フォルダー"), "x"), GameError);
+}
+
+TEST(WindowsLock, OneHolderPerName) {
+  std::string why;
+  EXPECT_EQ(TakeNamedMutex("Local\\yontaku-test-lock", why), LockResult::Held);
+  EXPECT_EQ(TakeNamedMutex("Local\\yontaku-test-lock", why), LockResult::Taken);
+  EXPECT_EQ(TakeNamedMutex("Local\\yontaku-test-other", why), LockResult::Held);
+}
+
+TEST(WindowsFolders, ExecutableAndUserFolders) {
+  const fs::path exe = Utf8Path(ExecutableFolder());
+  EXPECT_TRUE(fs::exists(exe / "windows_system_tests.exe")) << PathUtf8(exe);
+  const std::string user = UserDataFolder();
+  EXPECT_TRUE(user.ends_with("\\yontaku")) << user;
+  EXPECT_TRUE(Utf8Path(user).is_absolute()) << user;
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The Windows tool, given a table whose name and folder are Japanese, writes the same bytes as
+# the Linux tool; its messages arrive as UTF-8.
+#   tool_encode.sh WINE_RUN WINDOWS_TOOL LINUX_TOOL TABLE
+set -euo pipefail
+wine_run=$1 windows_tool=$2 linux_tool=$3 table=$4
+export LC_ALL=C.UTF-8
+work=$(mktemp -d "${TMPDIR:-/tmp}/yontaku-tool.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/問題集"
+cp "$table" "$work/問題集/自分の問題.tsv"
+cd "$work"
+"$linux_tool" encode "問題集/自分の問題.tsv" -o linux.dat
+"$wine_run" "$windows_tool" encode "問題集/自分の問題.tsv" -o "問題集/出力ファイル.dat"
+cmp linux.dat "問題集/出力ファイル.dat"
+# A missing file is named in the message, in readable Japanese.
+set +e
+message=$("$wine_run" "$windows_tool" check "問題集/ない問題.dat" 2>&1)
+status=$?
+set -e
+echo "$message"
+[ $status -eq 1 ]
+grep -q "ない問題.dat" <<< "$message"
+grep -q "がありません" <<< "$message"

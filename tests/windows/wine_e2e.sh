@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The Windows game from its portable zip, unpacked into a folder with a Japanese name, under Wine
+# in its own Xvfb server: the caption shows the bundled count; a whole match is played with the
+# number keys and Space, back to the title; closing the window ends it with status 0; a second
+# start ends silently with status 0 while the first runs; a broken question file shows the error
+# window and ends with status 1.
+#   wine_e2e.sh WINE_RUN ZIP FONT BUNDLED_TSV
+set -uo pipefail
+WINE_RUN=$1 zip=$2 font=$3 tsv=$4
+. "$(dirname "$0")/wine_session.sh"
+trap wine_session_end EXIT
+wine_session_start
+
+dir="$work/ゲーム フォルダー"
+mkdir -p "$dir"
+unzip -q "$zip" -d "$dir" || fail "cannot unpack $zip"
+game_dir=$(find "$dir" -mindepth 1 -maxdepth 1 -type d | head -n1)
+# Wine brings no Japanese face; the game takes a font file that lies beside it.
+cp "$font" "$game_dir/"
+cd "$work"
+start_game "$game_dir/yontaku.exe" "$(grep -c . "$tsv")"
+echo "caption: $name"
+
+# A second start while the first runs: silent, status 0, no second window.
+"$WINE_RUN" "$game_dir/yontaku.exe" &
+second=$!
+wait_exit $second 60 || fail "the second start did not end"
+[ "$status" -eq 0 ] || fail "the second start ended with status $status"
+[ "$(xdotool search --onlyvisible --name "^４択クイズプログラム Ver" | wc -l)" -eq 1 ] || fail "a second window opened"
+echo "second start: silent, status 0"
+
+# A whole match: the title's picture comes back only after the results screen.
+activate "$id"
+sleep 1
+title=$(screen_sum)
+key space
+started=$(date +%s)
+back=0
+while [ $(( $(date +%s) - started )) -lt 240 ]; do
+  key 1
+  sleep 1
+  # The title shows until Space is pressed: look before pressing.
+  if [ $(( $(date +%s) - started )) -gt 100 ] && [ "$(screen_sum)" = "$title" ]; then back=1; break; fi
+  key space
+done
+[ $back -eq 1 ] || fail "the match did not come back to the title"
+echo "a whole match in $(( $(date +%s) - started )) s"
+
+close_game
+echo "closed: status 0"
+
+# A broken question file: the error window, closed with Space, and status 1.
+printf 'not a question file\n' > "$work/壊れた.dat"
+"$WINE_RUN" "$game_dir/yontaku.exe" "$work/壊れた.dat" &
+game_pid=$!
+err=$(wait_window "４択クイズプログラム$" 90) || fail "no error window"
+activate "$err"
+key space
+wait_exit $game_pid 30 || fail "the error window did not close"
+[ "$status" -eq 1 ] || fail "a broken file gave status $status"
+game_pid=
+echo "broken file: error window, status 1"

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The installer under Wine, run silently (/S): the files land in the user's programs folder, the
+# Start-menu entry "４択クイズ" points at the game, which starts from there with a font installed
+# for this user only and finds its bundled questions; the uninstaller, run silently, removes every
+# file the installer put down and its entry in the list of programs, and leaves the player's own
+# %APPDATA%\yontaku\quizdata.dat alone.
+#   wine_installer.sh WINE_RUN SETUP ZIP FONT BUNDLED_TSV
+set -uo pipefail
+WINE_RUN=$1 setup=$2 zip=$3 font=$4 tsv=$5
+. "$(dirname "$0")/wine_session.sh"
+trap wine_session_end EXIT
+wine_session_start
+
+prefix=$WINEPREFIX
+user_dir=$(find "$prefix/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n1)
+[ -n "$user_dir" ] || { "$WINE_RUN" cmd /c exit > /dev/null 2>&1; user_dir=$(find "$prefix/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n1); }
+install_dir="$user_dir/AppData/Local/Programs/Yontaku"
+shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/４択クイズ.lnk"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Yontaku'
+own_dir="$user_dir/AppData/Roaming/yontaku"
+# A player's file left by an earlier run in the same prefix would be played instead.
+rm -rf "$own_dir"
+
+"$WINE_RUN" "$setup" /S || fail "the installer failed"
+wineserver -w
+# Every file of the zip is installed, and nothing else but the uninstaller.
+expected=$(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/||' | LC_ALL=C sort)
+installed=$(cd "$install_dir" 2> /dev/null && find . -type f | sed 's|^\./||' | grep -vx uninstall.exe | LC_ALL=C sort)
+[ "$installed" = "$expected" ] || fail "installed files differ from the zip:
+$(diff <(echo "$expected") <(echo "$installed"))"
+[ -f "$install_dir/uninstall.exe" ] || fail "no uninstaller"
+[ -f "$shortcut" ] || fail "no Start-menu entry at $shortcut"
+# A shell link keeps its target's full path.
+strings -a "$shortcut" | grep -qi 'Programs\\Yontaku\\yontaku\.exe$' ||
+  fail "the Start-menu entry does not point at the installed yontaku.exe"
+"$WINE_RUN" reg query "$uninstall_key" /v UninstallString > /dev/null 2>&1 ||
+  fail "no uninstaller in the list of programs"
+echo "installed: $(echo "$installed" | wc -l) files, Start-menu entry, uninstaller registered"
+
+# A font installed for this user only, as Windows 10 and later do it: the game finds it in the
+# user's font list.
+fonts_dir="$user_dir/AppData/Local/Microsoft/Windows/Fonts"
+mkdir -p "$fonts_dir"
+cp "$font" "$fonts_dir/"
+"$WINE_RUN" reg add 'HKCU\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+  /v 'BIZ UDGothic Bold (TrueType)' /d "C:\\users\\$(basename "$user_dir")\\AppData\\Local\\Microsoft\\Windows\\Fonts\\$(basename "$font")" /f > /dev/null 2>&1
+
+cd "$work"
+start_game "$install_dir/yontaku.exe" "$(grep -c . "$tsv")"
+close_game
+echo "installed game: $name"
+
+# The player's own questions stay when the game goes.
+mkdir -p "$own_dir"
+printf 'own\n' > "$own_dir/quizdata.dat"
+"$WINE_RUN" "$install_dir/uninstall.exe" /S
+# The uninstaller copies itself away and goes on from there; wait for it.
+wineserver -w
+for _ in $(seq 50); do [ -e "$install_dir" ] || break; sleep 0.2; done
+[ -e "$install_dir" ] && fail "left behind: $(find "$install_dir")"
+[ -e "$shortcut" ] && fail "the Start-menu entry is left"
+"$WINE_RUN" reg query "$uninstall_key" > /dev/null 2>&1 && fail "the program list still has the game"
+[ "$(cat "$own_dir/quizdata.dat" 2> /dev/null)" = own ] || fail "the player's own question file is gone"
+rm -rf "$own_dir"
+echo "uninstalled: every file, the entry and the registration; the player's file stays"
