@@ -19,3 +19,6 @@ add_custom_command(
   COMMENT "Making the portable zip and the installer"
   VERBATIM)
 add_custom_target(windows-packages ALL DEPENDS ${YONTAKU_WINDOWS_ZIP} ${YONTAKU_WINDOWS_SETUP})
+# quizdata.dat is made by its own target only; two targets making it at once in a parallel
+# build would race for the file.
+add_dependencies(windows-packages quizdata)

@@ -39,6 +39,11 @@ TEST_F(WindowsSystem, ReadsAndReplacesFilesWithJapaneseNames) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
   EXPECT_TRUE(SameFile(file, In("./問題ファイル.dat")));
   EXPECT_FALSE(SameFile(file, In("ない.dat")));
+
+  // Another writer may create the file while ours is written: the last one to finish wins.
+  const std::string late = In("後から.dat");
+  ReplaceFile(late, "ours", [&] { std::ofstream(Utf8Path(late)) << "theirs"; });
+  EXPECT_EQ(ReadInputFile(late, 100, "問題ファイル"), "ours");
 }
 
 TEST_F(WindowsSystem, RefusesWhatIsNoRegularFileOrTooLarge) {

@@ -116,11 +116,11 @@ void ReplaceFile(const std::string& path, const std::string& text, const std::fu
   CloseHandle(file);
   if (ok && written) written();
   if (ok) {
-    // ReplaceFileW keeps the old file's attributes and security; a new name is only moved.
-    ok = exists ? (ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                                nullptr, nullptr) ||
-                   MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-                : MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+    // ReplaceFileW keeps the old file's attributes and security. The move replaces too: another
+    // writer may have made the file meanwhile, and the last one to finish wins, as with rename().
+    ok = (exists && ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
+                                 nullptr, nullptr)) ||
+         MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
     if (!ok) error = GetLastError();
   }
   if (!ok) {
