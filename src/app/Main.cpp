@@ -9,7 +9,7 @@
 
 void Main(GameState& g, Platform& io, uint64_t seed, const std::string& questionFile) {
   io.Rng().Seed(seed);
-  io.SetCaption(kCaptionTitle + kVersion + kCaptionAuthor);
+  io.SetCaption(Caption());
   LoadQuizData(g, io, questionFile);
   LoadOpponents(g);
   io.Show();

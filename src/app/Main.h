@@ -5,13 +5,15 @@
 #include <string>
 
 #include "YontakuVersion.h"
+#include "text/GameTitle.h"
 
 struct GameState;
 class Platform;
 
-inline const std::string kCaptionTitle = "４択クイズプログラム Ver";
 inline const std::string kVersion = YONTAKU_VERSION;
-inline const std::string kCaptionAuthor = " by Morvane";
+
+// The window's caption before the question count is added to it.
+inline std::string Caption() { return std::string(kGameTitle) + kCaptionVersionMark + kVersion + kCaptionAuthor; }
 
 // Loads the questions from `questionFile` and the roster, shows the window and alternates for
 // ever between the title and a match. The single-instance check and the search for the question

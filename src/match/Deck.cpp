@@ -4,19 +4,20 @@
 #include <cmath>
 #include <utility>
 
-#include "match/PlayMatch.h"
+#include "match/Views.h"
 #include "platform/Platform.h"
 #include "quiz/Choices.h"
 #include "screens/QuestionScreen.h"
 #include "state/GameState.h"
 #include "text/GameError.h"
 #include "text/SafeText.h"
+#include "text/SharedMessages.h"
 
 namespace {
 
 // floor(r x range) for a draw r in [0, 1); the clamp only guards the index.
-int Draw(Platform& io, int range) {
-  const int value = static_cast<int>(std::floor(io.Rng().Next() * range));
+int Draw(Random& rng, int range) {
+  const int value = static_cast<int>(std::floor(rng.Next() * range));
   return value < range ? value : range - 1;
 }
 
@@ -27,24 +28,40 @@ std::string RecordPlace(const GameState& g, int row) {
   return Visible(g.quizFile) + ":" + (r < g.quizLine.size() ? std::to_string(g.quizLine[r]) : "?") + ": ";
 }
 
-void ShuffleQuestionOrder(GameState& g, Platform& io) {
-  const int rows = g.quizLast + 1;
-  g.questionOrder.resize(static_cast<size_t>(rows));
-  for (int i = 0; i < rows; ++i) g.questionOrder[static_cast<size_t>(i)] = static_cast<int16_t>(i);
+std::vector<int16_t> DealQuestionOrder(int rows, Random& rng) {
+  std::vector<int16_t> order(static_cast<size_t>(std::max(rows, 0)));
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int16_t>(i);
   // j comes from the whole range, not from i on as in Fisher-Yates: not every order is equally
   // likely. This is how the game has always dealt its questions.
-  for (int i = 0; i < rows; ++i) {
-    const int j = Draw(io, rows);
-    std::swap(g.questionOrder[static_cast<size_t>(i)], g.questionOrder[static_cast<size_t>(j)]);
+  for (size_t i = 0; i < order.size(); ++i) {
+    const int j = Draw(rng, rows);
+    std::swap(order[i], order[static_cast<size_t>(j)]);
   }
+  return order;
 }
+
+DealtChoices DealChoices(const std::array<std::string, kChoiceCount>& pieces, Random& rng) {
+  DealtChoices dealt;
+  dealt.text = pieces;
+  dealt.correct.fill(FALSE_FLAG);
+  dealt.correct[0] = TRUE_FLAG;
+  constexpr int kChoices = static_cast<int>(kChoiceCount);
+  for (int step = 0; step < 10; ++step) {
+    const int c = Draw(rng, kChoices);
+    const int d = Draw(rng, kChoices);
+    std::swap(dealt.text[static_cast<size_t>(c)], dealt.text[static_cast<size_t>(d)]);
+    std::swap(dealt.correct[static_cast<size_t>(c)], dealt.correct[static_cast<size_t>(d)]);
+  }
+  const auto found = std::find(dealt.correct.begin(), dealt.correct.end(), TRUE_FLAG);
+  dealt.correctChoice = static_cast<int16_t>(found - dealt.correct.begin());
+  return dealt;
+}
+
+void ShuffleQuestionOrder(GameState& g, Platform& io) { g.questionOrder = DealQuestionOrder(g.quizLast + 1, io.Rng()); }
 
 void PrepareQuestion(GameState& g, Platform& io) {
   if (g.questionNo < 0 || static_cast<size_t>(g.questionNo) >= g.questionOrder.size()) {
-    throw GameError("問題が足りません。1 回の対戦には " + std::to_string(kQuestionsPerMatch) +
-                    " 問が必要ですが、問題ファイル " +
-                    Visible(g.quizFile) + " には " + std::to_string(g.questionOrder.size()) +
-                    " 問しかありません。");
+    throw GameError("問題が足りません。\n" + Visible(g.quizFile) + ": " + TooFewQuestionsText(g.questionOrder.size()));
   }
   const int k = g.questionOrder[static_cast<size_t>(g.questionNo)];
   const std::string& s = g.quizChoices[static_cast<size_t>(k)];
@@ -55,21 +72,12 @@ void PrepareQuestion(GameState& g, Platform& io) {
                     "選択肢は「正解/誤答1/誤答2/誤答3」のように「/」で4つに区切ってください: 「" +
                     Excerpt(s) + "」");
   }
-  std::copy(pieces.begin(), pieces.end(), g.choiceText.begin());
-  g.choiceCorrect = {TRUE_FLAG, FALSE_FLAG, FALSE_FLAG, FALSE_FLAG};
+  std::array<std::string, kChoiceCount> inFileOrder;
+  std::copy_n(pieces.begin(), kChoiceCount, inFileOrder.begin());
+  DealtChoices dealt = DealChoices(inFileOrder, io.Rng());
+  g.choiceText = std::move(dealt.text);
+  g.choiceCorrect = dealt.correct;
+  g.correctChoice = dealt.correctChoice;
   g.gainedPoints.fill(0);
-
-  for (int step = 0; step < 10; ++step) {
-    const int c = Draw(io, 4);
-    const int d = Draw(io, 4);
-    std::swap(g.choiceText[static_cast<size_t>(c)], g.choiceText[static_cast<size_t>(d)]);
-    std::swap(g.choiceCorrect[static_cast<size_t>(c)], g.choiceCorrect[static_cast<size_t>(d)]);
-  }
-  for (int16_t i = 0; i < 4; ++i) {
-    if (g.choiceCorrect[static_cast<size_t>(i)] == TRUE_FLAG) {
-      g.correctChoice = i;
-      break;
-    }
-  }
-  DrawQuestion(g, io, g.quizQuestion[static_cast<size_t>(k)], g.choiceText);
+  DrawQuestion(io, HeaderOf(g), PanelOf(g), g.quizQuestion[static_cast<size_t>(k)], g.choiceText);
 }

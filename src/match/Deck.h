@@ -1,10 +1,30 @@
 // The match's question order and each question's shuffled choices.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
+
+#include "text/GameCounts.h"
 
 struct GameState;
 class Platform;
+class Random;
+
+// A new order of the rows 0 to rows - 1 of the question table, drawing `rows` numbers.
+std::vector<int16_t> DealQuestionOrder(int rows, Random& rng);
+
+// A question's choices in the order shown, and where the correct one went.
+struct DealtChoices {
+  std::array<std::string, kChoiceCount> text;
+  std::array<int16_t, kChoiceCount> correct{};  // TRUE_FLAG for the correct choice only
+  int16_t correctChoice = 0;
+};
+
+// Shuffles the pieces of a choices text (the correct one first) by ten random swaps, drawing
+// twenty numbers. `pieces` holds kChoiceCount texts.
+DealtChoices DealChoices(const std::array<std::string, kChoiceCount>& pieces, Random& rng);
 
 void ShuffleQuestionOrder(GameState& g, Platform& io);
 void PrepareQuestion(GameState& g, Platform& io);

@@ -1,16 +1,16 @@
 #include "match/PlayMatch.h"
 
-#include <cmath>
-
 #include "helpers/M_Function.h"
 #include "match/Deck.h"
 #include "match/Judge.h"
 #include "match/Opponents.h"
 #include "match/Results.h"
 #include "match/Timing.h"
+#include "match/Views.h"
 #include "platform/Platform.h"
 #include "screens/AnswerPanel.h"
 #include "screens/QuestionScreen.h"
+#include "screens/TimerBar.h"
 #include "state/GameState.h"
 
 namespace {
@@ -30,7 +30,7 @@ void PlayMatch(GameState& g, Platform& io) {
     // Wait until the answer keys are released. This wait pumps no events: the window does not
     // respond while a key is held (a close takes effect after the release). While a key is down
     // it sleeps until a key comes up, looking again at least every kReleaseLookMs.
-    for (int32_t key = KEY_1; key < KEY_1 + 4; ++key) {
+    for (int32_t key = KEY_1; key < KEY_1 + static_cast<int32_t>(kChoiceCount); ++key) {
       for (int16_t state = io.GetAsyncKeyState(key); state != 0; state = io.GetAsyncKeyState(key)) {
         if (IsDownNow(state)) io.SleepUntilKeyUp(kReleaseLookMs);
       }
@@ -45,7 +45,7 @@ void PlayMatch(GameState& g, Platform& io) {
       io.PumpEvents();  // what is pending; the wait that follows does the waiting
       Wait(io, 100);
     } while (Elapsed(g, io) <= kAnswerWindowMs);
-    io.Window().FillBox(436, 4, 636, 24, Colour::Black);
+    ClearTimerBar(io.Window());
     JudgeQuestion(g, io);
     ++g.questionNo;
   } while (g.questionNo < kQuestionsPerMatch);
@@ -53,26 +53,15 @@ void PlayMatch(GameState& g, Platform& io) {
 }
 
 void PollPlayerAnswer(GameState& g, Platform& io) {
-  for (int k = 1; k <= 4; ++k) {
+  for (int k = 1; k <= static_cast<int>(kChoiceCount); ++k) {
     // The lower number wins when several keys are down; later keys are not queried.
     if (io.GetAsyncKeyState(KEY_1 - 1 + k) == 0) continue;
     g.playerAnswer = static_cast<int16_t>(k - 1);
     g.gainedPoints[PLAYER] = PointsAt(Elapsed(g, io));
-    Canvas& w = io.Window();
-    w.SetTextStyle(16, Colour::Yellow);
-    w.PrintAt(12, ChoiceY(g.playerAnswer), "★");
-    w.SetTextColour(Colour::White);
-    DrawAnswerPanel(g, io, true);
+    MarkPlayerChoice(io.Window(), g.playerAnswer);
+    DrawAnswerPanel(io.Window(), PanelOf(g), true);
     return;  // the time bar of this cycle refreshes the window
   }
 }
 
-void DrawTimerBar(GameState& g, Platform& io) {
-  // One pixel less every 50 ms: 199 at the start, 0 in the last 50 ms, and -1 (a sliver left
-  // of x 436) once the ten seconds are over, until the end of the window clears it.
-  const auto w = static_cast<int32_t>(std::floor((9999 - Elapsed(g, io)) / 50.0));
-  Canvas& c = io.Window();
-  c.FillBox(436, 4, 636, 24, Colour::Black);
-  c.FillBox(436, 4, 436 + w, 23, Colour::Cyan);
-  io.Refresh();
-}
+void DrawTimerBar(GameState& g, Platform& io) { PaintTimerBar(io, Elapsed(g, io)); }

@@ -1,3 +1,4 @@
+// ShowResults: the final ranking once a match's ten questions are over.
 #pragma once
 
 struct GameState;

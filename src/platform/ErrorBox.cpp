@@ -13,6 +13,7 @@
 #include "platform/WindowSystem.h"
 #include "system/FontLookup.h"
 #include "text/GameError.h"
+#include "text/GameTitle.h"
 #include "text/Text.h"
 
 namespace {
@@ -71,7 +72,7 @@ class CloseRule {
 }  // namespace
 
 void ShowErrorBox(const std::string& message) {
-  constexpr const char* kTitle = "４択クイズプログラム";
+  constexpr const char* kTitle = kGameTitle;
   SetGameHints();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
   if (DriverShowsNothing()) return;  // a window nobody sees would wait for ever

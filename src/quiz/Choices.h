@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-// The number of choices of every question.
-constexpr size_t kChoiceCount = 4;
+#include "text/GameCounts.h"
 
 // The pieces of a choices text, split at its first three "/": kChoiceCount pieces when it has
 // three or more, the last keeping any further "/"; fewer pieces when it has fewer.

@@ -1,22 +1,29 @@
 #include "screens/AnswerPanel.h"
 
-#include "platform/Platform.h"
-#include "state/GameState.h"
+#include "platform/Canvas.h"
 #include "text/Text.h"
 
-std::string ShownAnswer(const GameState& g, int i) {
-  return kBlankAnswer + ToWide(g.cpuAnswer[static_cast<size_t>(i)] + 1);
-}
+std::string ShownAnswer(int16_t answer) { return kBlankAnswer + ToWide(answer + 1); }
 
-void DrawAnswerPanel(GameState& g, Platform& io, bool showAnswers) {
-  Canvas& w = io.Window();
+void DrawAnswerPanel(Canvas& w, const PanelRows& rows, bool showAnswers) {
   if (showAnswers) w.FillBox(468, 92, 631, 215, Colour::Black);
   w.FrameBox(468, 92, 631, 215, Colour::White);
   w.PrintAt(472, 96, "他者の回答");
-  for (int i = 0; i < 4; ++i) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto y = AnswerRowY(static_cast<int>(i));
     // The answer is printed over the name: its leading spaces leave the name visible.
-    w.PrintAt(472, AnswerRowY(i), g.cpuName[static_cast<size_t>(i)]);
-    const bool shown = showAnswers && g.cpuAnswered[static_cast<size_t>(i)] == TRUE_FLAG;
-    w.PrintAt(472, AnswerRowY(i), shown ? ShownAnswer(g, i) : std::string(kBlankAnswer));
+    w.PrintAt(472, y, rows[i].name);
+    const bool shown = showAnswers && rows[i].answered;
+    w.PrintAt(472, y, shown ? ShownAnswer(rows[i].answer) : std::string(kBlankAnswer));
   }
+}
+
+void DrawHiddenAnswer(Canvas& w, int i) {
+  w.SetTextStyle(16, Colour::White);
+  w.PrintAt(472, AnswerRowY(i), std::string(kBlankAnswer) + "★");
+}
+
+void DrawShownAnswer(Canvas& w, int i, int16_t answer) {
+  w.SetTextStyle(16, Colour::White);
+  w.PrintAt(472, AnswerRowY(i), ShownAnswer(answer));
 }

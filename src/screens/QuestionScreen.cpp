@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "platform/Platform.h"
-#include "screens/AnswerPanel.h"
-#include "state/GameState.h"
 #include "text/Text.h"
 
 size_t DrawQuestionText(Canvas& w, std::string_view questionText, std::vector<size_t>* wraps) {
@@ -47,23 +45,28 @@ bool ChoiceFits(Canvas& w, std::string_view choice) {
   return kChoiceX + w.TextWidth(ChoiceLine(0, choice)) <= kChoicesBoxRight;
 }
 
-void DrawQuestion(GameState& g, Platform& io, const std::string& questionText,
-                  const std::array<std::string, 4>& choices) {
+void DrawQuestion(Platform& io, const QuestionHeader& header, const PanelRows& panel,
+                  const std::string& questionText, const std::array<std::string, kChoiceCount>& choices) {
   Canvas& w = io.Window();
   // This screen clears with the corner (639, 319); the title and the results use (640, 320).
   w.FillBox(0, 0, 639, 319, Colour::Black);
   w.FrameBox(4, 28, 635, 77, Colour::White);
   w.SetTextStyle(16, Colour::White);
-  w.PrintAt(8, 4, "第" + std::to_string(g.questionNo + 1) + "問");
-  w.PrintAt(96, 4, "得点：" + NumberField(g.score[PLAYER], 3));
-  w.PrintAt(236, 4, "正解数：" + NumberField(g.correctCount[PLAYER], 2));
+  w.PrintAt(8, 4, "第" + std::to_string(header.questionNo + 1) + "問");
+  DrawPlayerTally(w, header.tally);
   w.PrintAt(376, 4, "TIME:");
-  DrawAnswerPanel(g, io, false);
+  DrawAnswerPanel(w, panel, false);
   DrawQuestionText(w, questionText);
   w.FrameBox(4, 104, kChoicesBoxRight, 207, Colour::White);
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < static_cast<int>(kChoiceCount); ++i) {
     // A choice is drawn whole on one line; a long one runs past the box.
     w.PrintAt(kChoiceX, ChoiceY(i), ChoiceLine(i, choices[static_cast<size_t>(i)]));
   }
   io.Refresh();
+}
+
+void MarkPlayerChoice(Canvas& w, int16_t choice) {
+  w.SetTextStyle(16, Colour::Yellow);
+  w.PrintAt(12, ChoiceY(choice), "★");
+  w.SetTextColour(Colour::White);
 }

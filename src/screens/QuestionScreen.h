@@ -7,7 +7,10 @@
 #include <string_view>
 #include <vector>
 
-struct GameState;
+#include "screens/AnswerPanel.h"
+#include "screens/PlayerTally.h"
+#include "text/GameCounts.h"
+
 class Canvas;
 class Platform;
 
@@ -24,8 +27,19 @@ std::string ChoiceLine(int i, std::string_view choice);
 // Whether a choice, drawn in the canvas's current text style, ends inside the choices box.
 bool ChoiceFits(Canvas& w, std::string_view choice);
 
-void DrawQuestion(GameState& g, Platform& io, const std::string& questionText,
-                  const std::array<std::string, 4>& choices);
+// What the header of a question's screen shows besides the label of the time bar.
+struct QuestionHeader {
+  int16_t questionNo = 0;  // 0 to 9: "第1問" to "第10問"
+  PlayerTally tally;
+};
+
+// Paints the whole screen of one question: the header, the question text, the choices and the
+// blank answer panel with the opponents' names.
+void DrawQuestion(Platform& io, const QuestionHeader& header, const PanelRows& panel,
+                  const std::string& questionText, const std::array<std::string, kChoiceCount>& choices);
+
+// The yellow star left of the choice that the player gave; leaves the text colour white.
+void MarkPlayerChoice(Canvas& w, int16_t choice);
 
 // Draws the question text from (8, 32), wrapped at x 631 and cut after two lines. Returns the
 // number of characters of the text that were reached (all of them when nothing was cut). When

@@ -2,13 +2,15 @@
 
 #include "helpers/WaitForSpace.h"
 #include "platform/Platform.h"
+#include "text/GameCounts.h"
+#include "text/GameTitle.h"
 #include "text/Text.h"
 
 void ShowTitle(Platform& io) {
   Canvas& w = io.Window();
   w.FillBox(0, 0, 640, 320, Colour::Black);
   w.SetTextStyle(16, Colour::Cyan);
-  w.PrintAt(216, 24, "４択クイズプログラム");
+  w.PrintAt(216, 24, kGameTitle);
   w.SetTextColour(Colour::Green);
   w.PrintAt(240, 64, "【ゲーム説明】");
   w.SetTextColour(Colour::White);
@@ -16,7 +18,7 @@ void ShowTitle(Platform& io) {
   w.PrintAt(16, 120, "・フルキーの１～４で回答してください。");
   w.PrintAt(16, 144, "・１問あたり制限時間は１０秒です。");
   // The opponent count is the constant 4, whatever the roster holds.
-  w.PrintAt(16, 168, "・プレイヤー以外に" + ToWide(4) + "人の回答者が参加します。");
+  w.PrintAt(16, 168, "・プレイヤー以外に" + ToWide(static_cast<long>(kOpponentCount)) + "人の回答者が参加します。");
   w.PrintAt(16, 192, "・プレイヤーが回答すると、他者の回答が表示されます。");
   w.PrintAt(16, 216, "・１０問回答が終わると、結果を表示して終了します。");
   w.PrintAt(16, 240, "・早く正解するほど得られる点数が高くなります。");

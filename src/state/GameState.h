@@ -6,8 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "text/GameCounts.h"
+
 // Participants 0 to 3 are the opponents in roster order; 4 is the human player.
-constexpr int PLAYER = 4;
+constexpr int PLAYER = static_cast<int>(kOpponentCount);
+// The player's name in the judgement and on the results.
+inline constexpr const char* kPlayerName = "あなた";
 constexpr int16_t TRUE_FLAG = -1;
 constexpr int16_t FALSE_FLAG = 0;
 
@@ -23,18 +27,18 @@ struct GameState {
   std::vector<int16_t> cpuSpeed;
 
   // The current question and match.
-  std::array<std::string, 4> choiceText{};
-  std::array<int16_t, 4> choiceCorrect{};
+  std::array<std::string, kChoiceCount> choiceText{};
+  std::array<int16_t, kChoiceCount> choiceCorrect{};
   int16_t playerAnswer = 0;
   int16_t questionNo = 0;
   int32_t questionStart = 0;
   int16_t correctChoice = 0;
-  std::array<int32_t, 5> cpuAnswerTime{};
-  std::array<int16_t, 5> cpuAnswer{};
-  std::array<int16_t, 5> cpuAnswered{};
-  std::array<int16_t, 5> correctCount{};
-  std::array<int16_t, 5> score{};
-  std::array<int16_t, 5> gainedPoints{};
+  std::array<int32_t, kParticipantCount> cpuAnswerTime{};
+  std::array<int16_t, kParticipantCount> cpuAnswer{};
+  std::array<int16_t, kParticipantCount> cpuAnswered{};
+  std::array<int16_t, kParticipantCount> correctCount{};
+  std::array<int16_t, kParticipantCount> score{};
+  std::array<int16_t, kParticipantCount> gainedPoints{};
   std::vector<int16_t> questionOrder;
   int16_t quizLast = 0;
 

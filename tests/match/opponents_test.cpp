@@ -5,6 +5,7 @@
 #include "MatchFixture.h"
 #include "Pixels.h"
 #include "match/Opponents.h"
+#include "match/Views.h"
 #include "screens/AnswerPanel.h"
 #include "text/GameError.h"
 
@@ -165,7 +166,7 @@ TEST_F(OpponentsTest, ThePanelInBothForms) {
   g.cpuAnswered = {-1, 0, -1, 0, 0};  // left over from a question before
   g.cpuAnswer = {3, 1, 0, 2, 0};
   io.Window().SetTextStyle(16, Colour::White);
-  DrawAnswerPanel(g, io, false);
+  DrawAnswerPanel(io.Window(), PanelOf(g), false);
   const std::vector<std::string> blank = {
       "FrameBox(468,92,631,215,white)",         "PrintAt(472,96,\"他者の回答\") 16 white",
       "PrintAt(472,120,\"太郎\") 16 white",      "PrintAt(472,120,\"　　　　：\") 16 white",
@@ -175,7 +176,7 @@ TEST_F(OpponentsTest, ThePanelInBothForms) {
   EXPECT_EQ(io.Log(), blank);
 
   io.ClearLog();
-  DrawAnswerPanel(g, io, true);
+  DrawAnswerPanel(io.Window(), PanelOf(g), true);
   EXPECT_EQ(io.Log().front(), "FillBox(468,92,631,215,black)");
   EXPECT_THAT(io.Log(), ::testing::Contains("PrintAt(472,120,\"　　　　：４\") 16 white"));
   EXPECT_THAT(io.Log(), ::testing::Contains("PrintAt(472,144,\"　　　　：\") 16 white"));

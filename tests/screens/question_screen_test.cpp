@@ -4,6 +4,7 @@
 
 #include "MatchFixture.h"
 #include "Pixels.h"
+#include "match/Views.h"
 #include "screens/QuestionScreen.h"
 
 namespace {
@@ -15,7 +16,7 @@ class QuestionScreenTest : public MatchFixture {
   // The characters of the question text as drawn: "x,y:c" for each.
   std::vector<std::string> Draw(const std::string& text) {
     io.ClearLog();
-    DrawQuestion(g, io, text, {"東京", "大阪", "京都", "奈良"});
+    DrawQuestion(io, HeaderOf(g), PanelOf(g), text, {"東京", "大阪", "京都", "奈良"});
     std::vector<std::string> out;
     for (const auto& e : io.LogWith("Print(")) {
       if (e.rfind("Print(", 0) != 0) continue;

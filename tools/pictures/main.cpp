@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     GameState g;
     ScriptedPlatform io;
     io.random.Seed(20261212);
-    io.SetCaption(kCaptionTitle + kVersion + kCaptionAuthor);
+    io.SetCaption(Caption());
     LoadQuizData(g, io, argv[1]);
     LoadOpponents(g);
 

@@ -11,6 +11,7 @@
 #include "screens/QuestionScreen.h"
 #include "text/GameError.h"
 #include "text/SafeText.h"
+#include "text/SharedMessages.h"
 #include "text/Text.h"
 #include "tools/quizdata/AwkwardWrap.h"
 #include "tools/quizdata/Report.h"
@@ -114,9 +115,9 @@ int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
     if (category < 0) {
       findings.push_back({line, true, "分類 " + std::to_string(category) +
                                           " は負の数です。出題されるとゲームが止まります。"});
-    } else if (category > 5) {
-      findings.push_back({line, false, "分類 " + std::to_string(category) +
-                                           " は 0～5 の外です。対戦相手は最も弱い腕前で答えます。"});
+    } else if (!InCategoryRange(category)) {
+      findings.push_back({line, false, "分類 " + std::to_string(category) + " は " + CategoryRangeText() +
+                                           " の外です。対戦相手は最も弱い腕前で答えます。"});
     }
     if (!record.decoded) continue;
     const DecodedRecord& decoded = record.text;
@@ -140,8 +141,7 @@ int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
   report.Finish();
   if (count < kQuestionsPerMatch) {
     report.Add(0, true, [&] {
-      return shown + ": エラー: 問題が " + std::to_string(count) + " 問しかありません。1 回の対戦には " +
-             std::to_string(kQuestionsPerMatch) + " 問以上が必要です。";
+      return shown + ": エラー: " + TooFewQuestionsText(count);
     });
   }
   if (!canvas) out << shown << ": 警告: 表示の確認を省きました: " << noFont << "\n";

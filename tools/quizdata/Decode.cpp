@@ -6,6 +6,7 @@
 
 #include "quiz/Choices.h"
 #include "text/SafeText.h"
+#include "text/SharedMessages.h"
 #include "text/Text.h"
 #include "tools/quizdata/Report.h"
 #include "tools/quizdata/Table.h"
@@ -37,8 +38,8 @@ std::optional<std::string> ControlIn(const std::string& text, const char* what) 
 }  // namespace
 
 std::optional<std::string> TableTrouble(const RawRecord& record, const DecodedRecord& decoded) {
-  if (record.category < 0 || record.category > 5) {
-    return "分類 " + std::to_string(record.category) + " は 0～5 の外で、問題表に書けません。";
+  if (!InCategoryRange(record.category)) {
+    return "分類 " + std::to_string(record.category) + " は " + CategoryRangeText() + " の外で、問題表に書けません。";
   }
   if (auto why = ControlIn(decoded.question, "問題文")) return why;
   if (auto why = ControlIn(decoded.choices, "選択肢")) return why;

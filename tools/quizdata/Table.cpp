@@ -11,6 +11,7 @@
 #include "system/Cp932.h"
 #include "system/InputFile.h"
 #include "text/SafeText.h"
+#include "text/SharedMessages.h"
 #include "text/Text.h"
 
 namespace {
@@ -148,8 +149,8 @@ std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, co
     column += chars + 1;
   }
   const std::string_view category = fields[0];
-  if (category.size() != 1 || category[0] < '0' || category[0] > '5') {
-    problem(1, [&] { return "分類は 0～5 の数字 1 文字で書いてください: 「" + Excerpt(category) + "」"; });
+  if (category.size() != 1 || !InCategoryRange(category[0] - '0')) {
+    problem(1, [&] { return "分類は " + CategoryRangeText() + " の数字 1 文字で書いてください: 「" + Excerpt(category) + "」"; });
   }
   constexpr size_t kMaxChars = kMaxHalfLength / 4;
   if (CharCount(fields[1]) > kMaxChars) {

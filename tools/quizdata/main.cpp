@@ -14,6 +14,7 @@
 #include "system/UserDataFolder.h"
 #include "text/GameError.h"
 #include "text/SafeText.h"
+#include "text/SharedMessages.h"
 #include "text/Utf8Path.h"
 #include "tools/quizdata/Check.h"
 #include "tools/quizdata/Decode.h"
@@ -78,8 +79,7 @@ int Encode(const std::string& source, const std::string& output, uint16_t key) {
   MakeUserFolderFor(output);
   ReplaceFile(output, EncodeRows(rows, key));
   if (rows.size() < kQuestionsPerMatch) {
-    std::cerr << Visible(source) << ": 警告: 問題が " << rows.size() << " 問しかありません。1 回の対戦には "
-              << kQuestionsPerMatch << " 問以上が必要です。\n";
+    std::cerr << Visible(source) << ": 警告: " << TooFewQuestionsText(rows.size()) << "\n";
   }
   return 0;
 }

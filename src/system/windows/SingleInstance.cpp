@@ -5,6 +5,7 @@
 
 #include "system/windows/NamedMutex.h"
 #include "system/windows/Wide.h"
+#include "text/GameTitle.h"
 #include "text/SafeText.h"
 
 namespace {
@@ -12,16 +13,16 @@ namespace {
 // One game per user session: "Local\" names live in the session's own namespace.
 constexpr char kMutexName[] = "Local\\yontaku.single-instance";
 
-// The class that SDL gives every window it makes, and the start of the game's caption.
+// The class that SDL gives every window it makes; the game's caption starts with its title.
 constexpr wchar_t kWindowClass[] = L"SDL_app";
-constexpr wchar_t kCaptionStart[] = L"４択クイズプログラム";
 
 BOOL CALLBACK ShowIfGame(HWND window, LPARAM found) {
   wchar_t name[64] = {};
   if (!GetClassNameW(window, name, 64) || std::wcscmp(name, kWindowClass) != 0) return TRUE;
   wchar_t title[256] = {};
   GetWindowTextW(window, title, 256);
-  if (std::wcsncmp(title, kCaptionStart, std::wcslen(kCaptionStart)) != 0) return TRUE;
+  const std::wstring captionStart = Widen(kGameTitle);
+  if (std::wcsncmp(title, captionStart.c_str(), captionStart.size()) != 0) return TRUE;
   *reinterpret_cast<HWND*>(found) = window;
   return FALSE;
 }
