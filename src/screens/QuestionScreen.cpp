@@ -37,7 +37,10 @@ size_t DrawQuestionText(Canvas& w, std::string_view questionText, std::vector<si
 }
 
 std::string ChoiceLine(int i, std::string_view choice) {
-  return "[" + std::to_string(i + 1) + "] " + std::string(choice);
+  // Appended in place: GCC 12 warns wrongly (its bug 105329) about a chain of `+` here.
+  std::string line = "[";
+  line.append(std::to_string(i + 1)).append("] ").append(choice);
+  return line;
 }
 
 bool ChoiceFits(Canvas& w, std::string_view choice) {

@@ -36,3 +36,7 @@ std::optional<uint16_t> CharToCp932(char32_t c) {
   cache.emplace(c, code);
   return code;
 }
+
+GameError NoCodeConversion(const char* from, const char* to) {
+  return GameError(std::string("文字コード変換 ") + from + " → " + to + " が使えません。");
+}

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "text/GameError.h"
+
 // The character that a code stands for (0000-00FF a single byte, else lead and trail byte), as
 // the system converts it; nothing when the system finds no character made of exactly those bytes.
 std::optional<char32_t> SystemCp932ToChar(uint16_t code);
@@ -12,3 +14,6 @@ std::optional<char32_t> SystemCp932ToChar(uint16_t code);
 // The code that the system writes for the character; nothing when it writes none or more than
 // two bytes.
 std::optional<uint16_t> SystemCharToCp932(char32_t c);
+
+// The error for a system that cannot convert between the two encodings.
+GameError NoCodeConversion(const char* from, const char* to);

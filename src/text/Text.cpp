@@ -77,7 +77,9 @@ std::string ToWide(std::string_view text) {
 std::string ToWide(long value) { return ToWide(std::to_string(value)); }
 
 std::string NumberField(long value, int width) {
-  const std::string number = value < 0 ? std::to_string(value) : " " + std::to_string(value);
-  const std::string padded = std::string(static_cast<size_t>(width), ' ') + number;
+  // Blanks, then a blank where a minus sign would stand, then the digits; appended in place,
+  // because GCC 12 warns wrongly (-Wrestrict, its bug 105329) about a chain of `+` here.
+  std::string padded(static_cast<size_t>(width) + (value < 0 ? 0 : 1), ' ');
+  padded.append(std::to_string(value));
   return padded.substr(padded.size() - static_cast<size_t>(width));
 }

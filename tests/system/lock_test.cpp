@@ -1,6 +1,5 @@
 // The single-instance lock: one holder per user and display, the request to come to the front,
 // and a name that another user holds.
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,8 +13,6 @@
 #include "system/posix/SingleInstanceSocket.h"
 
 namespace {
-
-using ::testing::HasSubstr;
 
 // Each test takes a name of its own, so that no game and no other test stands in the way.
 std::string TestName() {
@@ -55,8 +52,8 @@ bool Within(const std::function<bool()>& done) {
 
 TEST(Lock, TheFirstTakesItAndALaterStartTellsItToComeToTheFront) {
   SetComeToFrontWakeUp([] { ++wakeUps; });
-  std::string why;
-  ASSERT_EQ(TakeLock(TestName(), why), LockResult::Held) << why;
+  LockRefusal why;
+  ASSERT_EQ(TakeLock(TestName(), why), LockResult::Held) << why.text;
   EXPECT_FALSE(ToldToComeToFront());
   for (int start = 1; start <= 2; ++start) {
     EXPECT_EQ(TakeLock(TestName(), why), LockResult::Taken);
@@ -80,7 +77,7 @@ TEST(Lock, ANameThatAnotherUserHoldsIsNotUsed) {
   const pid_t other = fork();
   if (other == 0) {
     close(ready[0]);
-    std::string why;
+    LockRefusal why;
     if (setuid(65534) != 0 || TakeLock(name, why) != LockResult::Held) _exit(1);
     if (write(ready[1], "x", 1) != 1) _exit(1);
     pause();  // holds the name until killed
@@ -89,9 +86,9 @@ TEST(Lock, ANameThatAnotherUserHoldsIsNotUsed) {
   close(ready[1]);
   char c = 0;
   ASSERT_EQ(read(ready[0], &c, 1), 1);
-  std::string why;
+  LockRefusal why;
   EXPECT_EQ(TakeLock(name, why), LockResult::Unusable);
-  EXPECT_THAT(why, HasSubstr("65534"));
+  EXPECT_EQ(why.otherUser, 65534);
   kill(other, SIGKILL);
   waitpid(other, nullptr, 0);
   // The kernel freed the name with the process.

@@ -73,7 +73,7 @@ TEST_F(WindowsSystem, RefusesWhatIsNoRegularFileOrTooLarge) {
 }
 
 TEST(WindowsLock, OneHolderPerName) {
-  std::string why;
+  LockRefusal why;
   EXPECT_EQ(TakeNamedMutex("Local\\yontaku-test-lock", why), LockResult::Held);
   EXPECT_EQ(TakeNamedMutex("Local\\yontaku-test-lock", why), LockResult::Taken);
   EXPECT_EQ(TakeNamedMutex("Local\\yontaku-test-other", why), LockResult::Held);

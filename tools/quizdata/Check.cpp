@@ -91,8 +91,10 @@ int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
                      [](const Finding& a, const Finding& b) { return a.line < b.line; });
     for (const Finding& f : findings) {
       report.Add(f.line, f.error, [&] {
-        return shown + (f.line > 0 ? ":" + std::to_string(f.line) : std::string()) + ": " +
-               (f.error ? "エラー: " : "警告: ") + f.message;
+        // Appended in place: GCC 12 warns wrongly (its bug 105329) about a chain of `+` here.
+        std::string said = shown;
+        if (f.line > 0) said.append(":").append(std::to_string(f.line));
+        return said.append(f.error ? ": エラー: " : ": 警告: ").append(f.message);
       });
     }
     findings.clear();

@@ -37,7 +37,9 @@ std::string Bytes(std::string_view text, size_t pos, size_t length) {
   char buf[4];
   for (size_t k = 0; k < length; ++k) {
     std::snprintf(buf, sizeof buf, "%02X", static_cast<unsigned char>(text[pos + k]));
-    out += (k ? " " : "") + std::string(buf);
+    // Appended in place: GCC 12 warns wrongly (its bug 105329) about a chain of `+` here.
+    if (k) out += ' ';
+    out += buf;
   }
   return out;
 }

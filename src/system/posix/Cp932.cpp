@@ -2,7 +2,6 @@
 
 #include <iconv.h>
 
-#include "text/GameError.h"
 
 namespace {
 
@@ -10,7 +9,7 @@ class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
     if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-      throw GameError(std::string("文字コード変換 ") + from + " → " + to + " が使えません。");
+      throw NoCodeConversion(from, to);
     }
   }
   ~Converter() { iconv_close(cd_); }

@@ -1,4 +1,4 @@
-#include "system/FontLookup.h"
+#include "system/FontSearch.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -6,7 +6,6 @@
 #include <memory>
 #include <optional>
 
-#include "text/GameError.h"
 
 namespace {
 
@@ -69,14 +68,19 @@ std::optional<FontFace> Match(const char* query, const std::string& family, bool
 
 }  // namespace
 
-FontFace FindJapaneseFace() {
-  if (!FcInit()) throw GameError("フォント設定（fontconfig）を初期化できませんでした。");
-  if (auto f = Match("ＭＳ ゴシック:bold", "ＭＳ ゴシック", true)) return *f;
-  if (auto f = Match("MS Gothic:bold", "MS Gothic", true)) return *f;
-  if (auto f = Match("BIZ UDGothic:bold", "BIZ UDGothic", true)) return *f;
-  if (auto f = Match("monospace:lang=ja:bold", "", true)) return *f;
-  throw GameError(
-      "日本語の等幅フォントが見つかりません。\n"
-      "fonts-morisawa-bizud-gothic をインストールしてください: "
-      "sudo apt-get install fonts-morisawa-bizud-gothic");
+bool OfferJapaneseFaces(const std::function<bool(const FontFace&)>& take) {
+  if (!FcInit()) return false;
+  const char* const queries[][2] = {
+      {"ＭＳ ゴシック:bold", "ＭＳ ゴシック"},
+      {"MS Gothic:bold", "MS Gothic"},
+      {"BIZ UDGothic:bold", "BIZ UDGothic"},
+      {"monospace:lang=ja:bold", ""},
+  };
+  for (const auto& q : queries) {
+    if (auto f = Match(q[0], q[1], true); f && take(*f)) break;
+  }
+  return true;
 }
+
+// Linux programs take their fonts from the system's font folders only.
+std::optional<std::string> FontFolderBesideProgram() { return std::nullopt; }

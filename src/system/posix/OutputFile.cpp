@@ -9,17 +9,13 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <iterator>
 #include <random>
 
-#include "system/posix/FileKind.h"
-#include "text/GameError.h"
-#include "text/SafeText.h"
+#include "system/FileCalls.h"
+#include "system/posix/Failure.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // What a signal handler needs while the new file exists: the folder, the temporary name when
 // the file has one, and the message to write. Set before the handlers are armed.
@@ -79,32 +75,6 @@ mode_t NewFileMode() {
   const mode_t mask = umask(0);
   umask(mask);
   return 0666 & ~mask;
-}
-
-std::string Reason(int error) { return std::strerror(error); }
-
-// Why a file cannot be made in the folder, in the words a person needs.
-std::string FolderFault(const std::string& shownDir, int error) {
-  switch (error) {
-    case EACCES:
-    case EPERM: return "出力先のフォルダー " + shownDir + " に書き込む権限がありません（" + Reason(error) + "）。";
-    case EROFS: return "出力先のフォルダー " + shownDir + " は読み取り専用です（" + Reason(error) + "）。";
-    default: return "出力先のフォルダー " + shownDir + " にファイルを作れません（" + Reason(error) + "）。";
-  }
-}
-
-// Opens the folder that will hold the file, or says what is wrong with it.
-int OpenFolder(const std::string& dir) {
-  const std::string shown = Visible(dir);
-  const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) return fd;
-  const int error = errno;
-  struct stat st {};
-  if (error == ENOENT) throw GameError("出力先のフォルダー " + shown + " がありません。先に作ってください。");
-  if (error == ENOTDIR || (stat(dir.c_str(), &st) == 0 && !S_ISDIR(st.st_mode))) {
-    throw GameError("出力先の " + shown + " はフォルダーではありません。");
-  }
-  throw GameError("出力先のフォルダー " + shown + " を開けません（" + Reason(error) + "）。");
 }
 
 bool WriteAll(int fd, const std::string& text, int& error) {
@@ -208,53 +178,34 @@ NewFile WriteNew(int dirFd, const std::string& text, mode_t mode, const std::fun
 
 }  // namespace
 
-std::string WriteTarget(const std::string& path) {
-  fs::path target(path);
-  for (int hops = 0;; ++hops) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(target, ec))) return target.string();
-    if (hops == 40) throw GameError(Visible(path) + ": シンボリックリンクが循環しています。");
-    const fs::path next = fs::read_symlink(target, ec);
-    if (ec) throw GameError(Visible(path) + ": リンクを読めません（" + ec.message() + "）。");
-    target = next.is_absolute() ? next : target.parent_path() / next;
-  }
-}
-
 bool SameFile(const std::string& a, const std::string& b) {
   struct stat sa {}, sb {};
   return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
          sa.st_ino == sb.st_ino;
 }
 
-void ReplaceFile(const std::string& path, const std::string& text,
-                 const std::function<void()>& written) {
-  const fs::path target(WriteTarget(path));
-  const std::string shown = Visible(target.string());
-  const std::string name = target.filename().string();
-  const std::string dir = target.has_parent_path() ? target.parent_path().string() : ".";
-  if (name.empty() || name == "." || name == "..") throw GameError(shown + " はファイルの名前ではありません。");
-
-  mode_t mode = NewFileMode();
-  struct stat st {};
-  if (stat(target.c_str(), &st) == 0) {
-    if (!S_ISREG(st.st_mode)) {
-      throw GameError(shown + " は" + FileKindName(st.st_mode) + "です。書き出せません。");
-    }
-    mode = st.st_mode & 0777;
+Replacement WriteAndRename(const std::string& folder, const std::string& name, const std::string& text,
+                           const std::function<void()>& written, const std::string& interrupted) {
+  Replacement done;
+  const int dirFd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd < 0) {
+    done.stage = Replacement::Stage::FolderUnopened;
+    done.failure = FailureOf(errno);
+    return done;
   }
-  const int dirFd = OpenFolder(dir);
   struct Closer {
     int fd;
     ~Closer() { close(fd); }
   } closeDir{dirFd};
-  SignalGuard guard(dirFd, "yontaku-quizdata: 書き出しを中断しました。" + Excerpt(target.string(), 200) +
-                               " は変わっていません。\n");
+  mode_t mode = NewFileMode();
+  struct stat st {};
+  if (fstatat(dirFd, name.c_str(), &st, 0) == 0) mode = st.st_mode & 0777;
+  SignalGuard guard(dirFd, interrupted);
 
   // Unnamed while it is written, where the file system allows it; under a hidden name where it
   // does not, or where the unnamed file cannot be given a name (no /proc).
   NewFile made = WriteNew(dirFd, text, mode, written, true);
   if (made.noUnnamed) made = WriteNew(dirFd, text, mode, written, false);
-  if (made.folderFault) throw GameError(FolderFault(Visible(dir), made.error));
   int error = made.error;
   if (error == 0) {
     AllBlocked blocked;
@@ -264,7 +215,11 @@ void ReplaceFile(const std::string& path, const std::string& text,
     }
     gHaveTemp = 0;
   }
-  if (error != 0) throw GameError(shown + ": 書き込めません（" + Reason(error) + "）。元のファイルはそのままです。");
+  if (error != 0) {
+    done.stage = made.folderFault ? Replacement::Stage::FolderRefused : Replacement::Stage::WriteFailed;
+    done.failure = FailureOf(error);
+  }
+  return done;
 }
 
 void TakeFileSizeLimitAsWriteError() { signal(SIGXFSZ, SIG_IGN); }

@@ -11,13 +11,11 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 #include "system/posix/SingleInstanceSocket.h"
-#include "text/SafeText.h"
 
 // The lock is a listening Unix socket in the abstract namespace: binding its name succeeds for
 // one process only, it is no file (whatever XDG_RUNTIME_DIR or TMPDIR say, nothing is left
@@ -117,16 +115,16 @@ std::string LockName(unsigned long uid, const char* x11Display, const char* wayl
   return ("io.github.yontaku.Yontaku/" + std::to_string(uid) + "/" + display).substr(0, 107);
 }
 
-LockResult TakeLock(const std::string& name, std::string& why) {
+LockResult TakeLock(const std::string& name, LockRefusal& why) {
   const Address address = AbstractAddress(name);
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
   if (fd < 0) {
-    why = std::strerror(errno);
+    why.text = std::strerror(errno);
     return LockResult::Unusable;
   }
   if (bind(fd, reinterpret_cast<const sockaddr*>(&address.un), address.length) == 0) {
     if (listen(fd, 16) != 0) {
-      why = std::strerror(errno);
+      why.text = std::strerror(errno);
       close(fd);
       return LockResult::Unusable;
     }
@@ -140,7 +138,7 @@ LockResult TakeLock(const std::string& name, std::string& why) {
   const int error = errno;
   close(fd);
   if (error != EADDRINUSE) {
-    why = std::strerror(error);
+    why.text = std::strerror(error);
     return LockResult::Unusable;
   }
   // The name is taken. Anybody may bind an abstract name, so the holder must be a process of
@@ -153,7 +151,7 @@ LockResult TakeLock(const std::string& name, std::string& why) {
   }
   const long holder = PeerUser(c);
   if (holder != static_cast<long>(getuid())) {
-    why = "ユーザー " + std::to_string(holder) + " が使っています";
+    why.otherUser = holder;
     close(c);
     return LockResult::Unusable;
   }
@@ -161,18 +159,10 @@ LockResult TakeLock(const std::string& name, std::string& why) {
   return LockResult::Taken;
 }
 
-bool AcquireSingleInstanceLock() {
+LockResult TakeGameLock(std::string& shown, LockRefusal& why) {
   const std::string name = LockName(getuid(), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
-  std::string why;
-  switch (TakeLock(name, why)) {
-    case LockResult::Held: return true;
-    case LockResult::Taken: return false;
-    case LockResult::Unusable: break;
-  }
-  // Better to play than to refuse: only the guard against a second instance is lost.
-  std::cerr << "yontaku: 二重起動を防ぐロック @" << Visible(name) << " を使えないため、ロックなしで起動します（"
-            << why << "）。" << std::endl;
-  return true;
+  shown = "@" + name;
+  return TakeLock(name, why);
 }
 
 void TellRunningGameToComeToFront() {

@@ -4,15 +4,11 @@
 
 #include <string>
 
-enum class LockResult {
-  Held,      // this process holds the lock now
-  Taken,     // another game of this user holds it
-  Unusable,  // no lock to be had: the system refused, or another user holds the name
-};
+#include "system/GameLock.h"
 
 // The lock's name for a user and a display: DISPLAY (with its screen number and a "unix" host
 // left out, as they name the same display), else WAYLAND_DISPLAY.
 std::string LockName(unsigned long uid, const char* x11Display, const char* waylandDisplay);
 
 // Takes the lock of that name; for Unusable, why tells the reason.
-LockResult TakeLock(const std::string& name, std::string& why);
+LockResult TakeLock(const std::string& name, LockRefusal& why);

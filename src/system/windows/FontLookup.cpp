@@ -1,4 +1,4 @@
-#include "system/FontLookup.h"
+#include "system/FontSearch.h"
 
 #include <windows.h>
 #include <shlobj.h>
@@ -7,12 +7,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "system/ExecutableFolder.h"
 #include "system/windows/Wide.h"
-#include "text/GameError.h"
 
 namespace fs = std::filesystem;
 
@@ -91,8 +91,8 @@ std::wstring Lower(std::wstring s) {
 
 // The system's list of installed fonts names each file by the faces it holds, in order:
 // "MS Gothic & MS UI Gothic & MS PGothic (TrueType)" = "msgothic.ttc". The user's own fonts
-// come first, as Windows itself takes them.
-std::optional<std::pair<fs::path, int>> FromFontList(const std::wstring& family) {
+// come first, as Windows itself takes them. Hands each face to visit until it says yes.
+bool VisitFontList(const std::function<bool(const std::wstring&, const fs::path&, int)>& visit) {
   const fs::path fonts = KnownFolder(FOLDERID_Fonts);
   for (HKEY root : {HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE}) {
     HKEY key = nullptr;
@@ -100,8 +100,8 @@ std::optional<std::pair<fs::path, int>> FromFontList(const std::wstring& family)
         ERROR_SUCCESS) {
       continue;
     }
-    std::optional<std::pair<fs::path, int>> found;
-    for (DWORD i = 0; !found; ++i) {
+    bool done = false;
+    for (DWORD i = 0; !done; ++i) {
       wchar_t name[512];
       DWORD nameLen = 512;
       wchar_t data[1024];
@@ -113,62 +113,62 @@ std::optional<std::pair<fs::path, int>> FromFontList(const std::wstring& family)
       data[dataLen / sizeof(wchar_t)] = L'\0';
       std::wstring faces(name, nameLen);
       if (const size_t paren = faces.rfind(L" ("); paren != std::wstring::npos) faces.resize(paren);
+      const fs::path listed(data);
+      const fs::path file = listed.is_absolute() ? listed : fonts / listed;
       int index = 0;
-      for (size_t start = 0;; ++index) {
+      for (size_t start = 0; !done; ++index) {
         const size_t amp = faces.find(L" & ", start);
-        if (Lower(faces.substr(start, amp - start)) == Lower(family)) {
-          const fs::path file(data);
-          found = std::make_pair(file.is_absolute() ? file : fonts / file, index);
-          break;
-        }
+        done = visit(faces.substr(start, amp - start), file, index);
         if (amp == std::wstring::npos) break;
         start = amp + 3;
       }
     }
     RegCloseKey(key);
-    if (found) return found;
+    if (done) return true;
   }
-  return std::nullopt;
+  return false;
 }
 
 // A face by its family name in the system's font list, else by the file Windows ships it in.
 std::optional<FontFace> Installed(const std::wstring& family, const wchar_t* usualFile, const std::string& shown) {
-  if (auto listed = FromFontList(family)) {
-    if (auto face = Use(listed->first, listed->second, shown)) return face;
-  }
+  std::optional<FontFace> found;
+  VisitFontList([&](const std::wstring& face, const fs::path& file, int index) {
+    if (Lower(face) != Lower(family)) return false;
+    found = Use(file, index, shown);
+    return true;
+  });
+  if (found) return found;
   return Use(KnownFolder(FOLDERID_Fonts) / usualFile, 0, shown);
 }
 
-// A font file that came with the game, beside the executable: the first Japanese one by name.
-std::optional<FontFace> BesideExecutable(const fs::path& folder) {
+}  // namespace
+
+bool OfferJapaneseFaces(const std::function<bool(const FontFace&)>& take) {
+  const auto offer = [&](const std::optional<FontFace>& face) { return face && take(*face); };
+  if (offer(Installed(L"MS Gothic", L"msgothic.ttc", "ＭＳ ゴシック"))) return true;
+  if (offer(Installed(L"BIZ UDGothic Bold", L"BIZ-UDGothicB.ttc", "BIZ UDゴシック"))) return true;
+  if (offer(Installed(L"BIZ UDGothic", L"BIZ-UDGothicR.ttc", "BIZ UDゴシック"))) return true;
+  if (offer(Installed(L"MS Mincho", L"msmincho.ttc", "ＭＳ 明朝"))) return true;
+  // Then any installed face made for code page 932; the caller keeps only one of fixed pitch.
+  if (VisitFontList([&](const std::wstring& face, const fs::path& file, int index) {
+        return offer(Use(file, index, Narrow(face)));
+      })) {
+    return true;
+  }
+  // Last, a font file that came with the game, beside the executable: the Japanese ones by name.
+  const std::string exeFolder = ExecutableFolder();
+  if (exeFolder.empty()) return true;
   std::vector<fs::path> files;
   std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+  for (fs::directory_iterator it(fs::path(Widen(exeFolder)), ec), end; !ec && it != end; it.increment(ec)) {
     const std::wstring ext = Lower(it->path().extension().wstring());
     if (ext == L".ttf" || ext == L".ttc" || ext == L".otf") files.push_back(it->path());
   }
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
-    if (auto face = Use(file, 0, Narrow(file.filename().wstring()))) return face;
+    if (offer(Use(file, 0, Narrow(file.filename().wstring())))) return true;
   }
-  return std::nullopt;
+  return true;
 }
 
-}  // namespace
-
-FontFace FindJapaneseFace() {
-  if (auto f = Installed(L"MS Gothic", L"msgothic.ttc", "ＭＳ ゴシック")) return *f;
-  if (auto f = Installed(L"BIZ UDGothic Bold", L"BIZ-UDGothicB.ttc", "BIZ UDゴシック")) return *f;
-  if (auto f = Installed(L"BIZ UDGothic", L"BIZ-UDGothicR.ttc", "BIZ UDゴシック")) return *f;
-  const std::string exeFolder = ExecutableFolder();
-  if (!exeFolder.empty()) {
-    if (auto f = BesideExecutable(fs::path(Widen(exeFolder)))) return *f;
-  }
-  throw GameError(
-      "日本語のフォントが見つかりません。次のフォントを探しました:\n"
-      "  ＭＳ ゴシック（msgothic.ttc）\n"
-      "  BIZ UDゴシック\n"
-      "  " + (exeFolder.empty() ? std::string("実行ファイルのフォルダー") : exeFolder) +
-      " にある日本語のフォントファイル（.ttf / .ttc / .otf）\n"
-      "日本語のフォントファイルを yontaku.exe と同じフォルダーに置いてください。");
-}
+std::optional<std::string> FontFolderBesideProgram() { return ExecutableFolder(); }

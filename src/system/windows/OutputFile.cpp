@@ -2,15 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
 
-#include "system/windows/FileKind.h"
+#include "system/FileCalls.h"
+#include "system/windows/Failure.h"
 #include "system/windows/Wide.h"
-#include "text/GameError.h"
-#include "text/SafeText.h"
-
-// <windows.h> names ReplaceFileW so; the routine here is our own.
-#undef ReplaceFile
 
 namespace {
 
@@ -49,20 +44,6 @@ bool FileId(const std::string& path, BY_HANDLE_FILE_INFORMATION& info) {
 
 }  // namespace
 
-std::string WriteTarget(const std::string& path) {
-  namespace fs = std::filesystem;
-  fs::path at(Widen(path));
-  // As many links as Linux follows before it calls the chain a loop.
-  for (int hops = 0; hops < 40; ++hops) {
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(at, ec))) return Narrow(at.wstring());
-    const fs::path next = fs::read_symlink(at, ec);
-    if (ec) return Narrow(at.wstring());
-    at = next.is_absolute() ? next : at.parent_path() / next;
-  }
-  throw GameError(Visible(path) + ": シンボリックリンクが循環しています。");
-}
-
 // Windows has no file size limit of the process's own: a write that does not fit fails anyway.
 void TakeFileSizeLimitAsWriteError() {}
 
@@ -72,47 +53,43 @@ bool SameFile(const std::string& a, const std::string& b) {
          ia.nFileIndexHigh == ib.nFileIndexHigh && ia.nFileIndexLow == ib.nFileIndexLow;
 }
 
-void ReplaceFile(const std::string& path, const std::string& text, const std::function<void()>& written) {
-  const std::string shown = Visible(path);
-  // A symbolic link stays, and the file it points at is replaced.
-  const std::wstring target = Widen(WriteTarget(path));
-  const DWORD attributes = GetFileAttributesW(target.c_str());
-  const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
-  if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
-    throw GameError(shown + " は" + FolderKindName() + "です。書き出せません。");
-  }
-  const std::filesystem::path where(target);
-  const std::wstring dir = where.has_parent_path() ? where.parent_path().wstring() : L".";
-  const std::wstring base = where.filename().wstring();
+Replacement WriteAndRename(const std::string& folder, const std::string& name, const std::string& text,
+                           const std::function<void()>& written, const std::string&) {
+  Replacement done;
+  const std::wstring dir = Widen(folder);
+  const std::wstring target = dir + L"\\" + Widen(name);
+  const bool exists = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
 
   HANDLE file = INVALID_HANDLE_VALUE;
   std::wstring temp;
-  DWORD createError = ERROR_SUCCESS;
+  DWORD error = ERROR_SUCCESS;
   TempGuard guard(L"");
   // A name of our own in the same folder, so that the rename stays on one volume.
   for (unsigned attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
-    temp = dir + L"\\." + base + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
+    temp = dir + L"\\." + Widen(name) + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
            std::to_wstring(attempt) + L".tmp";
     gTemp = temp;
     file = CreateFileW(temp.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                        FILE_ATTRIBUTE_NORMAL | FILE_FLAG_WRITE_THROUGH, nullptr);
-    createError = GetLastError();
-    if (file == INVALID_HANDLE_VALUE && createError != ERROR_FILE_EXISTS) break;
+    error = GetLastError();
+    if (file == INVALID_HANDLE_VALUE && error != ERROR_FILE_EXISTS) break;
   }
   if (file == INVALID_HANDLE_VALUE) {
-    throw GameError(shown + ": 一時ファイルを作れません（" + SystemMessage(createError) + "）。");
+    done.stage = Replacement::Stage::FolderRefused;
+    done.failure = FailureOf(error);
+    return done;
   }
   guard.Armed();
 
   bool ok = true;
-  for (size_t done = 0; ok && done < text.size();) {
-    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(text.size() - done, 1u << 30));
+  for (size_t sent = 0; ok && sent < text.size();) {
+    const DWORD chunk = static_cast<DWORD>(std::min<size_t>(text.size() - sent, 1u << 30));
     DWORD n = 0;
-    ok = WriteFile(file, text.data() + done, chunk, &n, nullptr) && n > 0;
-    done += n;
+    ok = WriteFile(file, text.data() + sent, chunk, &n, nullptr) && n > 0;
+    sent += n;
   }
   ok = ok && FlushFileBuffers(file);
-  DWORD error = ok ? ERROR_SUCCESS : GetLastError();
+  error = ok ? ERROR_SUCCESS : GetLastError();
   CloseHandle(file);
   if (ok && written) written();
   if (ok) {
@@ -125,6 +102,8 @@ void ReplaceFile(const std::string& path, const std::string& text, const std::fu
   }
   if (!ok) {
     DeleteFileW(temp.c_str());
-    throw GameError(shown + ": 書き込めません（" + SystemMessage(error) + "）。");
+    done.stage = Replacement::Stage::WriteFailed;
+    done.failure = FailureOf(error);
   }
+  return done;
 }

@@ -1,12 +1,10 @@
 #include "system/SingleInstance.h"
 
 #include <cwchar>
-#include <iostream>
 
 #include "system/windows/NamedMutex.h"
 #include "system/windows/Wide.h"
 #include "text/GameTitle.h"
-#include "text/SafeText.h"
 
 namespace {
 
@@ -29,14 +27,14 @@ BOOL CALLBACK ShowIfGame(HWND window, LPARAM found) {
 
 }  // namespace
 
-LockResult TakeNamedMutex(const std::string& name, std::string& why) {
+LockResult TakeNamedMutex(const std::string& name, LockRefusal& why) {
   SetLastError(ERROR_SUCCESS);
   // The handle stays open, and the name taken, until the process ends, however it ends.
   HANDLE mutex = CreateMutexW(nullptr, FALSE, Widen(name).c_str());
   const DWORD error = GetLastError();
   if (mutex == nullptr) {
     // Another kind of object by that name, or one this user may not open.
-    why = SystemMessage(error);
+    why.text = SystemMessage(error);
     return error == ERROR_ACCESS_DENIED ? LockResult::Taken : LockResult::Unusable;
   }
   if (error == ERROR_ALREADY_EXISTS) {
@@ -46,17 +44,9 @@ LockResult TakeNamedMutex(const std::string& name, std::string& why) {
   return LockResult::Held;
 }
 
-bool AcquireSingleInstanceLock() {
-  std::string why;
-  switch (TakeNamedMutex(kMutexName, why)) {
-    case LockResult::Held: return true;
-    case LockResult::Taken: return false;
-    case LockResult::Unusable: break;
-  }
-  // Better to play than to refuse: only the guard against a second instance is lost.
-  std::cerr << "yontaku: 二重起動を防ぐロック " << kMutexName << " を使えないため、ロックなしで起動します（"
-            << why << "）。" << std::endl;
-  return true;
+LockResult TakeGameLock(std::string& shown, LockRefusal& why) {
+  shown = kMutexName;
+  return TakeNamedMutex(kMutexName, why);
 }
 
 // Windows lets the program that the player just started hand the foreground on, so the later

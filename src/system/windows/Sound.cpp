@@ -24,7 +24,8 @@ bool Play(const std::string& bytes, UINT flags) {
 void PlayWave(const std::string& fileName, int16_t mode) {
   sndPlaySoundW(nullptr, 0);  // the sound playing stops before its bytes are let go
   try {
-    g_wave = ReadInputFile(fileName, kMaxWaveBytes, "効果音ファイル");
+    // The message is dropped: a sound that cannot be read just does not play.
+    g_wave = ReadInputFile(fileName, kMaxWaveBytes, {});
   } catch (const InputFileError&) {
     g_wave.clear();
   }

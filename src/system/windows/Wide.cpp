@@ -30,6 +30,5 @@ std::string SystemMessage(DWORD error) {
                               message.back() == L'。')) {
     message.pop_back();
   }
-  if (message.empty()) return "エラー " + std::to_string(error);
   return Narrow(message);
 }

@@ -12,5 +12,6 @@ std::wstring Widen(const std::string& utf8);
 // UTF-16 to UTF-8; a lone surrogate becomes U+FFFD.
 std::string Narrow(const std::wstring& wide);
 
-// The system's own words for an error code, without the closing line break.
+// The system's own words for an error code, without the closing line break; empty when it has
+// none.
 std::string SystemMessage(DWORD error);
