@@ -25,7 +25,7 @@ struct Surroundings {
   std::vector<std::string> args = {};
   rlim_t openFiles = 0;         // the limit of open files (ulimit -n); 0: unchanged
   rlim_t memoryBytes = 0;       // the limit of address space (ulimit -v); 0: unchanged
-  bool closedStreams = false;  // started with stdin, stdout and stderr closed
+  std::vector<int> closed = {};  // standard streams closed at the start (`>&- 2>&-`: 1 and 2)
 };
 
 // The game on a display, started as a shell would start it with those limits: nothing of the
@@ -46,14 +46,9 @@ class Game {
       setenv("DISPLAY", display.c_str(), 1);
       setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
       setenv("XDG_DATA_HOME", data.c_str(), 1);
-      if (s.closedStreams) {
-        close(0);
-        close(1);
-        close(2);
-      } else {
-        dup2(open(stderrPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600), 2);
-      }
+      dup2(open(stderrPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600), 2);
       close_range(3, ~0U, 0);
+      for (const int fd : s.closed) close(fd);
       if (s.openFiles != 0) {
         const rlimit files{s.openFiles, s.openFiles};
         setrlimit(RLIMIT_NOFILE, &files);
@@ -114,17 +109,23 @@ Window GameWindowOrEnd(Display* d, Game& game) {
 
 class Surrounded : public EndToEnd {};
 
-TEST_F(Surrounded, WithItsStandardStreamsClosedTheGamePlaysAndEndsWhenClosed) {
+class ClosedStreams : public Surrounded, public ::testing::WithParamInterface<std::vector<int>> {};
+
+TEST_P(ClosedStreams, LeaveTheGamePlayingAndEndingWhenClosed) {
   // Scale 4 does not fit the screen: the notice about it goes to the null device.
-  Game game(*x, dir, {.args = {"--scale", "4"}, .closedStreams = true});
+  Game game(*x, dir, {.args = {"--scale", "4"}, .closed = GetParam()});
   const Window w = GameWindowOrEnd(d(), game);
-  ASSERT_NE(w, 0u) << "the game ended with status " << game.WaitExit(0ms);
+  ASSERT_NE(w, 0u) << "no game window; exit status (-1: still running) " << game.WaitExit(0ms);
   Focus(d(), w);
   ASSERT_TRUE(WaitForScreen(w, Title, 10s));
   RequestClose(d(), w);
   EXPECT_EQ(game.WaitExit(2s), 0);
   EXPECT_TRUE(InstanceLockIsFree(x->Name()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Surrounded, ClosedStreams,
+                         ::testing::Values(std::vector<int>{1, 2}, std::vector<int>{0, 1, 2},
+                                           std::vector<int>{2}));
 
 // With the limit of open files at each small number, the game either plays or ends with status
 // 1 and says that too many files are open: never an abort, never a message that blames the
