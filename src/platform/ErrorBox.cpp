@@ -67,10 +67,6 @@ class CloseRule {
   std::vector<bool> held_;
 };
 
-}  // namespace
-
-namespace {
-
 constexpr const char* kTitle = "４択クイズプログラム";
 
 // The report in the game's own window; false where that window cannot be made (no Japanese
