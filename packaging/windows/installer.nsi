@@ -9,6 +9,9 @@ SetCompressor /SOLID lzma
 
 !define APPKEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Yontaku"
 !define SHORTCUT "$SMPROGRAMS\４択クイズ.lnk"
+; The running game holds this mutex (its single-instance lock). Windows keeps a running
+; program's file open: replacing or removing files under it would leave a mixed install.
+!define GAME_MUTEX "Local\yontaku.single-instance"
 
 Name "４択クイズ (Yontaku) ${VERSION}"
 OutFile "${OUTFILE}"
@@ -29,6 +32,38 @@ BrandingText "Yontaku ${VERSION}"
 !insertmacro MUI_LANGUAGE "Japanese"
 !insertmacro MUI_LANGUAGE "English"
 
+LangString GameRunning ${LANG_JAPANESE} "４択クイズが起動しています。ゲームを終了してから「再試行」を押してください。$\r$\n「キャンセル」を押すと、何も変えずに終わります。"
+LangString GameRunning ${LANG_ENGLISH} "４択クイズ (Yontaku) is running. Close the game, then press Retry.$\r$\nCancel ends here and changes nothing."
+
+; Goes on once no game runs. While one runs, asks the player to close it (Retry) or to stop
+; (Cancel); run silently (/S) it stops at once. Stopping changes nothing and ends with status 2.
+!macro REQUIRE_GAME_CLOSED UN
+Function ${UN}RequireGameClosed
+  retry:
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${GAME_MUTEX}") p .r0'
+    IntPtrCmp $0 0 closed
+    System::Call 'kernel32::CloseHandle(p r0)'
+    IfSilent stop
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(GameRunning)" IDRETRY retry
+  stop:
+    SetErrorLevel 2
+    Quit
+  closed:
+FunctionEnd
+!macroend
+!insertmacro REQUIRE_GAME_CLOSED ""
+!insertmacro REQUIRE_GAME_CLOSED "un."
+
+; Asked before the first page, and again just before anything is written or removed, in case
+; the game was started meanwhile.
+Function .onInit
+  Call RequireGameClosed
+FunctionEnd
+
+Function un.onInit
+  Call un.RequireGameClosed
+FunctionEnd
+
 VIProductVersion "${VERSION4}"
 VIAddVersionKey /LANG=${LANG_JAPANESE} "ProductName" "４択クイズ (Yontaku)"
 VIAddVersionKey /LANG=${LANG_JAPANESE} "FileDescription" "４択クイズのインストーラー"
@@ -37,6 +72,7 @@ VIAddVersionKey /LANG=${LANG_JAPANESE} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_JAPANESE} "LegalCopyright" "Copyright (c) 2026 The Yontaku authors"
 
 Section
+  Call RequireGameClosed
   SetShellVarContext current
   !include "${FILES}\install.nsh"
   WriteUninstaller "$INSTDIR\uninstall.exe"
@@ -58,6 +94,7 @@ SectionEnd
 ; Removes exactly what the installer put down. The player's own questions in
 ; %APPDATA%\yontaku\ are theirs and stay.
 Section "Uninstall"
+  Call un.RequireGameClosed
   SetShellVarContext current
   !include "${FILES}\uninstall.nsh"
   Delete "$INSTDIR\uninstall.exe"

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <new>
+#include <sstream>
 
 #include "app/CommandLine.h"
 #include "app/Main.h"
@@ -13,6 +15,7 @@
 #include "platform/SdlPlatform.h"
 #include "state/GameState.h"
 #include "system/Desktop.h"
+#include "system/FileDescriptors.h"
 #include "system/ProgramArguments.h"
 #include "system/Signals.h"
 #include "system/SingleInstance.h"
@@ -20,23 +23,42 @@
 
 namespace {
 
-void Report(const std::string& message) {
-  std::cerr << "yontaku: " << message << std::endl;
-  if (DesktopSession()) {
-    ShowErrorBox(message);
+constexpr const char* kProgramPrefix = "yontaku: ";
+
+// Never throws: when even the message cannot be put together (no memory left), its two parts
+// still reach stderr.
+void Report(const char* message, const char* detail = "") noexcept {
+  try {
+    const std::string text = std::string(message) + detail;
+    std::cerr << kProgramPrefix << text << std::endl;
+    if (DesktopSession()) ShowErrorBox(text);
+  } catch (...) {
+    std::cerr << kProgramPrefix << message << detail << std::endl;
   }
 }
 
-}  // namespace
+// The command line's report of a file that is not there, without the program's name and the
+// final line break that stderr wants.
+std::string BoxText(std::string said) {
+  if (said.rfind(kProgramPrefix, 0) == 0) said.erase(0, std::char_traits<char>::length(kProgramPrefix));
+  while (!said.empty() && said.back() == '\n') said.pop_back();
+  return said;
+}
 
-int main(int argc, char** argv) {
-  LetStopSignalsEndTheGame();
+int Run(int argc, char** argv) {
   const std::vector<std::string> args = ProgramArguments(argc, argv);
   std::vector<const char*> argp;
   for (const auto& a : args) argp.push_back(a.c_str());
+  std::ostringstream mistakes;
   const CommandLine line = ReadCommandLine(static_cast<int>(argp.size()), argp.data(),
-                                           std::getenv("YONTAKU_SCALE"), std::cout, std::cerr);
-  if (line.exitNow) return *line.exitNow;
+                                           std::getenv("YONTAKU_SCALE"), std::cout, mistakes);
+  std::cerr << mistakes.str() << std::flush;
+  if (line.exitNow) {
+    // A missing file or a folder comes from a stale shortcut or a drop as often as from a
+    // terminal: it gets the window that a broken file gets (on Windows the only thing seen).
+    if (*line.exitNow == 1 && DesktopSession()) ShowErrorBox(BoxText(mistakes.str()));
+    return *line.exitNow;
+  }
   // A second instance ends silently, before any window exists, even when it names another file
   // or scale; it only asks the running game to show its window in front. --help and --version
   // answer before this.
@@ -44,18 +66,31 @@ int main(int argc, char** argv) {
     TellRunningGameToComeToFront();
     return 0;
   }
+  static GameState state;  // the one game state of the whole run
+  SdlPlatform io(line.options.scale);
+  const std::string questionFile =
+      line.options.file.empty() ? FindQuestionFile(QuestionFilePlaces()) : line.options.file;
+  const auto seed = static_cast<uint64_t>(
+      std::chrono::system_clock::now().time_since_epoch().count());
+  Main(state, io, seed, questionFile);
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Before anything opens a file: a launcher that closed stderr would otherwise hand its number
+  // to the display connection, and the game's notices would be written into it.
+  OpenClosedStandardStreams();
+  LetStopSignalsEndTheGame();
   try {
-    static GameState state;  // the one game state of the whole run
-    SdlPlatform io(line.options.scale);
-    const std::string questionFile =
-        line.options.file.empty() ? FindQuestionFile(QuestionFilePlaces()) : line.options.file;
-    const auto seed = static_cast<uint64_t>(
-        std::chrono::system_clock::now().time_since_epoch().count());
-    Main(state, io, seed, questionFile);
+    return Run(argc, argv);
   } catch (const GameError& e) {
     Report(e.what());
+  } catch (const std::bad_alloc&) {
+    Report("メモリが足りません。");
   } catch (const std::exception& e) {
-    Report(std::string("内部エラー: ") + e.what());
+    Report("内部エラー: ", e.what());
   }
   return 1;
 }

@@ -12,7 +12,6 @@
 #include "platform/VideoDriver.h"
 #include "platform/WindowSystem.h"
 #include "system/FontLookup.h"
-#include "text/GameError.h"
 #include "text/GameTitle.h"
 #include "text/Text.h"
 
@@ -69,37 +68,37 @@ class CloseRule {
   std::vector<bool> held_;
 };
 
-}  // namespace
+constexpr const char* kTitle = kGameTitle;
 
-void ShowErrorBox(const std::string& message) {
-  constexpr const char* kTitle = kGameTitle;
+// The report in the game's own window; false where that window cannot be made (no Japanese
+// face, a font that will not open, a screen that SDL cannot draw on), true once it is closed or
+// where nothing can be shown at all.
+bool ShowInGameWindow(const std::string& message) {
   SetGameHints();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-  if (DriverShowsNothing()) return;  // a window nobody sees would wait for ever
-  std::unique_ptr<Canvas> canvas;
-  try {
-    canvas = std::make_unique<Canvas>(FindJapaneseFace());
-  } catch (const GameError&) {
-    // Without a Japanese face the system's own box is all there is.
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), nullptr);
-    return;
-  }
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return true;
+  if (DriverShowsNothing()) return true;  // a window nobody sees would wait for ever
   // The text is laid out and drawn before the window opens, so that the window answers its
   // close box from the first event on.
-  canvas->SetTextStyle(14, Colour::White);
-  const auto maxLines = static_cast<size_t>((250 - 16) / canvas->LineHeight() + 1);
+  Canvas canvas(FindJapaneseFace());
+  canvas.SetTextStyle(14, Colour::White);
+  const auto maxLines = static_cast<size_t>((250 - 16) / canvas.LineHeight() + 1);
   int16_t y = 16;
-  for (const std::string& line : Lines(*canvas, message, maxLines)) {
-    canvas->PrintAt(16, y, line);
-    y = static_cast<int16_t>(y + canvas->LineHeight());
+  for (const std::string& line : Lines(canvas, message, maxLines)) {
+    canvas.PrintAt(16, y, line);
+    y = static_cast<int16_t>(y + canvas.LineHeight());
   }
-  canvas->SetTextColour(Colour::Yellow);
-  canvas->PrintAt(16, 280, "【スペースキーで閉じる】");
+  canvas.SetTextColour(Colour::Yellow);
+  canvas.PrintAt(16, 280, "【スペースキーで閉じる】");
   SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        Canvas::kWidth, Canvas::kHeight, 0);
-  if (!window) return;
+                                        Canvas::kWidth, Canvas::kHeight, SDL_WINDOW_HIDDEN);
+  if (!window) return false;
+  if (!SDL_GetWindowSurface(window)) {
+    SDL_DestroyWindow(window);
+    return false;
+  }
   SetPlainTitle(window, kTitle);
   SetGameIcon(window);
+  SDL_ShowWindow(window);
 
   CloseRule rule(window);
   SDL_Event e;
@@ -107,9 +106,21 @@ void ShowErrorBox(const std::string& message) {
   while (open && SDL_WaitEvent(&e)) {
     open = !rule.Closes(e);
     if (SDL_Surface* screen = SDL_GetWindowSurface(window)) {
-      SDL_BlitSurface(SurfaceOf(*canvas), nullptr, screen, nullptr);
+      SDL_BlitSurface(SurfaceOf(canvas), nullptr, screen, nullptr);
       SDL_UpdateWindowSurface(window);
     }
   }
   SDL_DestroyWindow(window);
+  return true;
+}
+
+}  // namespace
+
+void ShowErrorBox(const std::string& message) noexcept {
+  try {
+    if (ShowInGameWindow(message)) return;
+  } catch (...) {
+    // No face, no file or no memory left for the game's window: the system's box is all there is.
+  }
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), nullptr);
 }

@@ -12,6 +12,7 @@
 #include "platform/WindowClose.h"
 #include "platform/WindowScale.h"
 #include "platform/WindowSystem.h"
+#include "system/FileDescriptors.h"
 #include "system/FontLookup.h"
 #include "system/SingleInstance.h"
 #include "text/GameError.h"
@@ -29,11 +30,25 @@ SDL_Scancode ScancodeOf(int32_t key) {
   }
 }
 
+// With too few files left to open, the display connections, fontconfig's files and the font
+// fail with words that hide the cause (no display, no Japanese face): it is named instead. SDL
+// opens two connections to an X display and closes the first when the second fails, so one
+// free file is not yet enough; four are.
+void RequireFilesLeft() {
+  constexpr int kEnough = 4;
+  if (FreeFileDescriptors(kEnough) < kEnough) {
+    throw GameError(
+        "画面を開けませんでした: 開いているファイルが多すぎます（このプロセスが開けるファイルの数の"
+        "上限に近づいています）。\n上限（ulimit -n）を上げてから起動してください。");
+  }
+}
+
 }  // namespace
 
 SdlPlatform::SdlPlatform(int scale) : scale_(scale) {
   SetGameHints();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    RequireFilesLeft();
     throw GameError(std::string("画面を開けませんでした: ") + SDL_GetError());
   }
   // A failure below leaves SDL as it was found before the report is shown.
@@ -43,12 +58,24 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale) {
       if (!done) SDL_Quit();
     }
   } quit;
+  try {
+    Open();
+  } catch (const GameError&) {
+    // Looked at before SDL_Quit closes the display connection and so frees a file.
+    RequireFilesLeft();
+    throw;
+  }
+  quit.done = true;
+}
+
+void SdlPlatform::Open() {
   RequireVisibleDisplay();
   scale_ = ScaleForDisplay(scale_, std::cerr);
   FontFace face = FindJapaneseFace();
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              Canvas::kWidth * scale_, Canvas::kHeight * scale_, SDL_WINDOW_HIDDEN);
   if (!window_) throw GameError(std::string("ウィンドウを作れませんでした: ") + SDL_GetError());
+  RequireWindowSurface(window_);
   canvas_ = std::make_unique<Canvas>(face);
   SetGameIcon(window_);
   current_ = this;
@@ -56,7 +83,6 @@ SdlPlatform::SdlPlatform(int scale) : scale_(scale) {
   wakeType_ = SDL_RegisterEvents(1);
   SetComeToFrontWakeUp(&SdlPlatform::WakeUp);
   SDL_AddEventWatch(&SdlPlatform::Watch, this);
-  quit.done = true;
 }
 
 SdlPlatform::~SdlPlatform() {

@@ -31,6 +31,8 @@ class SdlPlatform final : public Platform {
   SDL_Window* Handle() const { return window_; }
 
  private:
+  // Everything after SDL_Init: the display checked, the window made, the canvas with its fonts.
+  void Open();
   static int Watch(void* self, SDL_Event* event);
   // A close request from outside the program, for the window that is open now.
   static void CloseFromOutside();

@@ -8,5 +8,6 @@
 int FittingScale(int asked, int usableWidth, int usableHeight);
 
 // The same for the usable area (without panels and docks) of the display that the centred window
-// opens on, once SDL's video subsystem runs. A scale smaller than asked is said on `notice`.
+// opens on, once SDL's video subsystem runs. A scale smaller than asked is said on `notice`, and
+// so is an area too small even for scale 1, where the window opens larger than the screen.
 int ScaleForDisplay(int asked, std::ostream& notice);

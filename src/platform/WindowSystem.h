@@ -20,3 +20,7 @@ void StopWatchingWindow();
 
 // True for the event that tells that `window` was destroyed from outside.
 bool IsWindowGone(const SDL_Event& event, SDL_Window* window);
+
+// The colour depth of the screen that `window` is on, in bits per pixel (8, 24, 30); 0 when the
+// window system does not say. SDL names no pixel format for the depths it cannot draw on.
+int ScreenDepth(SDL_Window* window);

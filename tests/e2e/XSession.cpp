@@ -28,7 +28,7 @@ int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-XServer::XServer(int width, int height) {
+XServer::XServer(int width, int height, int depth) {
   // Xvfb picks a free display itself and writes its number to the pipe once it accepts clients.
   int ready[2];
   if (pipe(ready) != 0) throw std::runtime_error("pipe");
@@ -41,7 +41,7 @@ XServer::XServer(int width, int height) {
     dup2(log, 1);
     dup2(log, 2);
     const std::string fd = std::to_string(ready[1]);
-    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth);
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
            nullptr);
     _exit(127);

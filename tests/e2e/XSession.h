@@ -13,8 +13,8 @@
 
 class XServer {
  public:
-  // Starts Xvfb on a free display with a screen of the given size.
-  explicit XServer(int width = 1024, int height = 768);
+  // Starts Xvfb on a free display with a screen of the given size and colour depth.
+  explicit XServer(int width = 1024, int height = 768, int depth = 24);
   ~XServer();
   const std::string& Name() const { return name_; }
   Display* display() const { return display_; }

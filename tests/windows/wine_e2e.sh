@@ -2,8 +2,8 @@
 # The Windows game from its portable zip, unpacked into a folder with a Japanese name, under Wine
 # in its own Xvfb server: the caption shows the bundled count; a whole match is played with the
 # number keys and Space, back to the title; closing the window ends it with status 0; a second
-# start ends silently with status 0 while the first runs; a broken question file shows the error
-# window and ends with status 1.
+# start ends silently with status 0 while the first runs; a broken question file, a file that is
+# not there and a folder each show the error window and end with status 1.
 #   wine_e2e.sh WINE_RUN ZIP FONT BUNDLED_TSV
 set -uo pipefail
 WINE_RUN=$1 zip=$2 font=$3 tsv=$4
@@ -60,3 +60,18 @@ wait_exit $game_pid 30 || fail "the error window did not close"
 [ "$status" -eq 1 ] || fail "a broken file gave status $status"
 game_pid=
 echo "broken file: error window, status 1"
+
+# What a stale shortcut or a drop can give the game: a file that is not there, or a folder. Each
+# shows the same error window as a broken file, closed with Space, and status 1.
+mkdir -p "$work/フォルダー"
+for named in 'C:\nothere.dat' "$work/フォルダー"; do
+  "$WINE_RUN" "$game_dir/yontaku.exe" "$named" &
+  game_pid=$!
+  err=$(wait_window "４択クイズプログラム$" 90) || fail "no error window for $named"
+  activate "$err"
+  key space
+  wait_exit $game_pid 30 || fail "the error window for $named did not close"
+  [ "$status" -eq 1 ] || fail "$named gave status $status"
+  game_pid=
+  echo "$named: error window, status 1"
+done

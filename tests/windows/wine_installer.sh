@@ -3,7 +3,8 @@
 # Start-menu entry "４択クイズ" points at the game, which starts from there with a font installed
 # for this user only and finds its bundled questions; the uninstaller, run silently, removes every
 # file the installer put down and its entry in the list of programs, and leaves the player's own
-# %APPDATA%\yontaku\quizdata.dat alone.
+# %APPDATA%\yontaku\quizdata.dat alone. While the game runs, the installer and the uninstaller
+# change nothing: run silently they end with a non-zero status, asked they stop on Cancel.
 #   wine_installer.sh WINE_RUN SETUP ZIP FONT BUNDLED_TSV
 set -uo pipefail
 WINE_RUN=$1 setup=$2 zip=$3 font=$4 tsv=$5
@@ -47,8 +48,49 @@ cp "$font" "$fonts_dir/"
 
 cd "$work"
 start_game "$install_dir/yontaku.exe" "$(grep -c . "$tsv")"
-close_game
 echo "installed game: $name"
+
+# While the game runs, neither the installer nor the uninstaller replaces or removes anything:
+# run silently they end with a non-zero status, and asked they stop on Cancel.
+files_now() { (cd "$install_dir" && find . -type f -exec md5sum {} + | LC_ALL=C sort); }
+installed_files=$(files_now)
+unchanged() {
+  [ "$(files_now)" = "$installed_files" ] || fail "$1 changed the installed files"
+  [ -f "$shortcut" ] || fail "$1 removed the Start-menu entry"
+  "$WINE_RUN" reg query "$uninstall_key" > /dev/null 2>&1 || fail "$1 removed the registration"
+}
+uninstaller="$install_dir/uninstall.exe"
+# _?= runs the uninstaller where it is, and so gives its own status instead of its copy's.
+here="_?=C:\\users\\$(basename "$user_dir")\\AppData\\Local\\Programs\\Yontaku"
+# Runs "$@" under Wine to its end; sets `status`.
+run_to_end() {
+  "$WINE_RUN" "$@" &
+  local pid=$!
+  wait_exit $pid 120 || fail "$* did not end"
+}
+run_to_end "$setup" /S
+[ "$status" -ne 0 ] || fail "a silent install over the running game ended with status 0"
+unchanged "a silent install over the running game"
+run_to_end "$uninstaller" /S "$here"
+[ "$status" -ne 0 ] || fail "a silent uninstall under the running game ended with status 0"
+unchanged "a silent uninstall under the running game"
+echo "silent install and uninstall while the game runs: status non-zero, nothing changed"
+# Asked, the player presses Cancel (Escape) in the question.
+for program in "$setup" "$uninstaller"; do
+  args=()
+  [ "$program" = "$setup" ] || args=("$here")
+  "$WINE_RUN" "$program" "${args[@]}" &
+  pid=$!
+  box=$(wait_window "４択クイズ \(Yontaku\)" 90) || fail "$program asked nothing while the game runs"
+  xdotool mousemove --window "$box" 10 10 click 1
+  sleep 0.5
+  key Escape
+  wait_exit $pid 60 || fail "$program did not end on Cancel"
+  [ "$status" -ne 0 ] || fail "$program ended with status 0 on Cancel"
+  unchanged "$program, cancelled"
+done
+echo "asked while the game runs: Cancel ends with status non-zero, nothing changed"
+close_game
 
 # The player's own questions stay when the game goes.
 mkdir -p "$own_dir"

@@ -12,3 +12,6 @@ void StopWatchingWindow() {}
 bool IsWindowGone(const SDL_Event&, SDL_Window*) { return false; }
 
 void SetGameIcon(SDL_Window*) {}
+
+// Windows converts between colour depths itself: SDL draws on every screen there.
+int ScreenDepth(SDL_Window*) { return 0; }

@@ -65,3 +65,10 @@ bool IsWindowGone(const SDL_Event& event, SDL_Window* window) {
   const XEvent& e = event.syswm.msg->msg.x11.event;
   return e.type == DestroyNotify && e.xdestroywindow.window == X11Of(window).window;
 }
+
+int ScreenDepth(SDL_Window* window) {
+  const X11Window x = X11Of(window);
+  XWindowAttributes attributes;
+  if (!x.display || !XGetWindowAttributes(x.display, x.window, &attributes)) return 0;
+  return attributes.depth;
+}
