@@ -13,6 +13,8 @@
 #include "text/SafeText.h"
 #include "text/Text.h"
 #include "tools/quizdata/AwkwardWrap.h"
+#include "tools/quizdata/Characters.h"
+#include "tools/quizdata/InputKind.h"
 #include "tools/quizdata/Report.h"
 
 namespace {
@@ -44,9 +46,7 @@ void CheckDrawing(Canvas& canvas, int64_t line, const std::string& question, con
     for (char32_t c : Utf8ToChars(text)) {
       if (breakMarks && c == kBreakMark) continue;
       if (c < 0x20 || c == 0x7F || !font.Provides(c)) {
-        findings.push_back({line, false,
-                            std::string(what) + "の「" + Visible(CharToUtf8(c)) +
-                                "」はゲームのフォントで表示できません。"});
+        findings.push_back({line, false, std::string(what) + "の" + ShownChar(c) + " はゲームのフォントで表示できません。"});
         return;
       }
     }
@@ -65,7 +65,10 @@ void CheckDrawing(Canvas& canvas, int64_t line, const std::string& question, con
                               "。言い回しを変えるか、改行したい所に「`」を入れてください。"});
     }
   }
-  if (shown < total) {
+  // Break marks alone after the second line draw nothing, so nothing is lost.
+  const bool lost = std::any_of(text.begin() + static_cast<std::ptrdiff_t>(std::min(shown, total)), text.end(),
+                                [](char32_t c) { return c != kBreakMark; });
+  if (lost) {
     findings.push_back({line, false,
                         "問題文が 2 行に収まらず、" + std::to_string(shown + 1) +
                             " 文字目から後は表示されません。"});
@@ -80,7 +83,12 @@ void CheckDrawing(Canvas& canvas, int64_t line, const std::string& question, con
 }  // namespace
 
 int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
-  QuizRecords records(ReadQuestionFile(path), key);
+  const std::string bytes = ReadQuestionFile(path);
+  if (auto why = TableGivenAsQuestionFile(path, bytes)) {
+    out << *why << '\n';
+    return 1;
+  }
+  QuizRecords records(bytes, key);
   const std::string shown = Visible(path);
   Report report(out, shown);
   // The findings of one record, in line order, written out before the next record is read.
@@ -121,6 +129,18 @@ int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
     if (!record.decoded) continue;
     const DecodedRecord& decoded = record.text;
     const std::vector<std::string> pieces = SplitChoices(decoded.choices);
+    // The game plays an empty question or choice as a blank line.
+    if (IsBlankOnly(decoded.question)) {
+      findings.push_back({line, true, std::string(decoded.question.empty() ? "問題文が空です。" : "問題文が空白だけです。") +
+                                          "何も書いていない問題が出題されます。"});
+    }
+    for (size_t k = 0; k < pieces.size() && pieces.size() >= kChoiceCount; ++k) {
+      if (IsBlankOnly(pieces[k])) {
+        findings.push_back({line, true, std::string(k == 0 ? "正解" : "誤答" + std::to_string(k)) +
+                                            (pieces[k].empty() ? "が空です。" : "が空白だけです。") +
+                                            "何も書いていない選択肢が出題されます。"});
+      }
+    }
     if (pieces.size() < kChoiceCount) {
       findings.push_back({line, true,
                           "選択肢に区切りの「/」が " + std::to_string(pieces.size() - 1) + " 個しかありません（" +
@@ -144,7 +164,7 @@ int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
              std::to_string(kQuestionsPerMatch) + " 問以上が必要です。";
     });
   }
-  if (!canvas) out << shown << ": 警告: 表示の確認を省きました: " << noFont << "\n";
+  if (!canvas) report.Add(0, false, [&] { return shown + ": 警告: 表示の確認を省きました: " + noFont; });
   out << shown << ": " << count << " 問、エラー " << report.errors() << " 件、警告 "
       << report.warnings() << " 件\n";
   return static_cast<int>(std::min<size_t>(report.errors(), 1000000));

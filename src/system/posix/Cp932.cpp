@@ -2,6 +2,9 @@
 
 #include <iconv.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include "text/GameError.h"
 
 namespace {
@@ -10,6 +13,8 @@ class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
     if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+      // Only EINVAL means that the system lacks the converter; EMFILE and ENOMEM say otherwise.
+      if (errno != EINVAL) throw GameError(std::string("文字コード変換を始められません（") + std::strerror(errno) + "）。");
       throw GameError(std::string("文字コード変換 ") + from + " → " + to + " が使えません。");
     }
   }
