@@ -100,6 +100,14 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(ReadAll(dir / "q.dat"), "old\n");
                       EXPECT_EQ(Listing(dir), (std::vector<std::string>{"q.dat"}));
                     }},
+        // The system's own reason, where the tool could only guess.
+        FailureCase{"AUserFolderThatCannotBeMade",
+                    "touch DIR/file && XDG_DATA_HOME=DIR/file/data TOOL encode SRC -o DIR/file/data/yontaku/q.dat", 1,
+                    "/file/data/yontaku を作れません（Not a directory）。"},
+        // The font holds a descriptor, so the converter finds none left.
+        FailureCase{"NoFileDescriptorForTheConverter",
+                    "TOOL encode SRC -o DIR/q.dat && ulimit -n 4 && TOOL check DIR/q.dat", 1,
+                    "文字コード変換を始められません（Too many open files）。"},
         // Mistakes in the command line.
         FailureCase{"NoCommand", "TOOL", 2, "yontaku-quizdata: 操作を指定してください"},
         FailureCase{"UnknownCommand", "TOOL frob", 2, "yontaku-quizdata: 「frob」という操作はありません"},

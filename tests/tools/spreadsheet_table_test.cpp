@@ -36,17 +36,17 @@ struct SavedCase {
   const char* notice;  // what encode says about the encoding it read; nullptr: nothing
 };
 
-// Saved by LibreOffice Calc from source.csv (tests/tools/fixtures/make-fixtures).
+// Saved by LibreOffice Calc from source.csv (tests/tools/fixtures/make-fixtures): every text
+// cell quoted, "" for a quote, CR LF or LF line ends, UTF-8, UTF-16LE with its mark, Shift_JIS.
 TEST_F(SpreadsheetTableTest, EveryFormatASpreadsheetSavesEncodesToThePlainTablesFile) {
   const std::string plain = PlainFile();
   const SavedCase cases[] = {
       {"calc-utf8.csv", nullptr},           {"calc-utf8.tsv", nullptr},
-      {"calc-utf8-bom.csv", nullptr},       {"calc-utf16.csv", "UTF-16LE として読みました"},
+      {"calc-utf16.csv", "UTF-16LE として読みました"},
       {"calc-utf16.txt", "UTF-16LE として読みました"}, {"calc-sjis.csv", "シフトJIS（CP932） として読みました"},
-      {"calc-sjis.txt", "シフトJIS（CP932） として読みました"}, {"calc-utf16be.txt", "UTF-16BE として読みました"},
+      {"calc-sjis.txt", "シフトJIS（CP932） として読みました"},
   };
   for (const SavedCase& c : cases) {
-    if (!fs::exists(Fixture(c.fixture))) continue;  // made only where LibreOffice offers the form
     const std::string dat = temp.Place(std::string(c.fixture) + ".dat");
     const ToolRun run = Tool("encode " + Fixture(c.fixture) + " -o " + dat);
     EXPECT_EQ(run.status, 0) << c.fixture << "\n" << run.out;
@@ -57,6 +57,17 @@ TEST_F(SpreadsheetTableTest, EveryFormatASpreadsheetSavesEncodesToThePlainTables
       EXPECT_THAT(run.out, Not(HasSubstr("として読みました"))) << c.fixture;
     }
   }
+}
+
+// No spreadsheet program writes UTF-16BE; the same table with every pair of bytes swapped.
+TEST_F(SpreadsheetTableTest, BigEndianUtf16ReadsAsTheSameTable) {
+  std::string swapped = ReadAll(Fixture("calc-utf16.txt"));
+  for (size_t at = 0; at + 1 < swapped.size(); at += 2) std::swap(swapped[at], swapped[at + 1]);
+  const std::string src = temp.Write("be.txt", swapped), dat = temp.Place("be.dat");
+  const ToolRun run = Tool("encode " + src + " -o " + dat);
+  EXPECT_EQ(run.status, 0) << run.out;
+  EXPECT_THAT(run.out, HasSubstr(src + ": UTF-16BE として読みました。"));
+  EXPECT_EQ(ReadAll(dat), PlainFile());
 }
 
 struct RefusedCase {

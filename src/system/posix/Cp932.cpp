@@ -1,6 +1,8 @@
 #include "system/Cp932Codec.h"
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
@@ -13,8 +15,15 @@ class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
     if (cd_ == reinterpret_cast<iconv_t>(-1)) {
-      // Only EINVAL means that the system lacks the converter; EMFILE and ENOMEM say otherwise.
-      if (errno != EINVAL) throw GameError(std::string("文字コード変換を始められません（") + std::strerror(errno) + "）。");
+      int error = errno;
+      // glibc says EINVAL also when it could not open the converter's module for want of a
+      // file descriptor: a file that cannot be opened either tells the real cause.
+      if (error == EINVAL) {
+        const int probe = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (probe >= 0) close(probe);
+        if (probe < 0 && (errno == EMFILE || errno == ENFILE)) error = errno;
+      }
+      if (error != EINVAL) throw GameError(std::string("文字コード変換を始められません（") + std::strerror(error) + "）。");
       throw GameError(std::string("文字コード変換 ") + from + " → " + to + " が使えません。");
     }
   }
