@@ -1,5 +1,6 @@
 // decode and encode agree: the table decode writes encodes back to the questions the game read
-// from the file, or decode writes no table at all and names the records it cannot write.
+// from the file, and decodes again to the same table, or decode writes no table at all and names
+// the records it cannot write.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -83,6 +84,8 @@ TEST_P(DecodeAgreementTest, TheTableEncodesBackToTheSameQuestionsOrIsNotWritten)
   const ToolRun encoded = Tool("encode " + table.string() + " -o " + again.string());
   ASSERT_EQ(encoded.status, 0) << encoded.out;
   EXPECT_EQ(Load(again), Load(original));
+  // And the other way round: the table encode accepted decodes to the very same table.
+  EXPECT_EQ(Tool("decode " + again.string()).out, decoded.out);
   // The same through the tables a spreadsheet program opens, comma- and tab-separated.
   for (const char* name : {"sheet.csv", "sheet.tsv"}) {
     const fs::path sheet = dir / name;

@@ -199,4 +199,15 @@ TEST_F(SpreadsheetTableTest, CheckNamesBlankTextsAndCountsEveryWarning) {
   EXPECT_THAT(run.out, Not(HasSubstr(dat + ":4: 警告: 問題文が 2 行に収まらず")));
 }
 
+// Without the game's font the display checks are skipped, and the summary counts that warning.
+TEST_F(SpreadsheetTableTest, ASkippedDisplayCheckIsAWarningTheSummaryCounts) {
+  const std::string fonts = temp.Write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig><dir>" + temp.path().string() +
+                                                         "</dir><cachedir>" + temp.path().string() + "</cachedir></fontconfig>");
+  const std::string dat = temp.Place("plain.dat");
+  ASSERT_EQ(Tool("encode " + Fixture("plain.tsv") + " -o " + dat).status, 0);
+  const ToolRun run = RunTool("FONTCONFIG_FILE=" + fonts + " " + TOOL_PATH, "check " + dat);
+  EXPECT_THAT(run.out, HasSubstr(dat + ": 警告: 表示の確認を省きました: "));
+  EXPECT_THAT(run.out, HasSubstr(dat + ": 4 問、エラー 1 件、警告 1 件\n"));
+}
+
 }  // namespace
