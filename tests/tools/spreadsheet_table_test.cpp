@@ -188,15 +188,17 @@ TEST_F(SpreadsheetTableTest, CheckNamesBlankTextsAndCountsEveryWarning) {
   ASSERT_NE(said, std::string::npos) << longOne.out;
   const size_t fits = std::stoul(longOne.out.substr(longOne.out.rfind('、', said) + 3)) - 1;
   std::string file = record("　", "A/B/C/D") + record("問", "A//C/D") + record("私用\uE000文字", "A/B/C/D");
-  // Two full lines and then only a break mark: nothing is lost.
+  file += record("\"彼は\"\"やあ\"\"と言った\"", "A/B/C/D");
+  // Two full lines and then only a break mark (line 5): nothing is lost.
   file += record(std::string(fits, 'x') + "`", "A/B/C/D");
   const std::string dat = temp.Write("quizdata.dat", file);
   const ToolRun run = Tool("check " + dat);
   EXPECT_EQ(run.status, 1);
-  EXPECT_THAT(run.out, HasSubstr(dat + ":1: エラー: 問題文が空白だけです。"));
+  EXPECT_THAT(run.out, HasSubstr(dat + ":1: エラー: 問題文が空白だけです。画面には何も出ません。"));
   EXPECT_THAT(run.out, HasSubstr(dat + ":2: エラー: 誤答1が空です。"));
   EXPECT_THAT(run.out, HasSubstr("問題文の私用文字 U+E000 はゲームのフォントで表示できません。"));
-  EXPECT_THAT(run.out, Not(HasSubstr(dat + ":4: 警告: 問題文が 2 行に収まらず")));
+  EXPECT_THAT(run.out, HasSubstr(dat + ":4: 警告: 問題文「\"彼は\"\"やあ\"\"と言った\"」に表計算ソフトの引用符が残っているようです。"));
+  EXPECT_THAT(run.out, Not(HasSubstr(dat + ":5: 警告: 問題文が 2 行に収まらず")));
 }
 
 // Without the game's font the display checks are skipped, and the summary counts that warning.

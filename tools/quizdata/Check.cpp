@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "match/PlayMatch.h"
 #include "platform/Canvas.h"
@@ -129,16 +130,21 @@ int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
     if (!record.decoded) continue;
     const DecodedRecord& decoded = record.text;
     const std::vector<std::string> pieces = SplitChoices(decoded.choices);
-    // The game plays an empty question or choice as a blank line.
-    if (IsBlankOnly(decoded.question)) {
-      findings.push_back({line, true, std::string(decoded.question.empty() ? "問題文が空です。" : "問題文が空白だけです。") +
-                                          "何も書いていない問題が出題されます。"});
-    }
+    // The question and, when there are four, the choices, each with its name.
+    std::vector<std::pair<std::string, std::string>> texts{{"問題文", decoded.question}};
     for (size_t k = 0; k < pieces.size() && pieces.size() >= kChoiceCount; ++k) {
-      if (IsBlankOnly(pieces[k])) {
-        findings.push_back({line, true, std::string(k == 0 ? "正解" : "誤答" + std::to_string(k)) +
-                                            (pieces[k].empty() ? "が空です。" : "が空白だけです。") +
-                                            "何も書いていない選択肢が出題されます。"});
+      texts.push_back({k == 0 ? std::string("正解") : "誤答" + std::to_string(k), pieces[k]});
+    }
+    for (const auto& [name, text] : texts) {
+      // The game plays an empty question or choice as a blank line.
+      if (IsBlankOnly(text)) {
+        findings.push_back({line, true, name + (text.empty() ? "が空です。" : "が空白だけです。") + "画面には何も出ません。"});
+      }
+      // A spreadsheet's quoting written into the file: the player sees the quotes.
+      const bool enclosed = text.size() >= 2 && text.front() == '"' && text.back() == '"';
+      if (enclosed && text.find("\"\"") != std::string::npos) {
+        findings.push_back({line, false, name + "「" + Excerpt(text) +
+                                             "」に表計算ソフトの引用符が残っているようです。画面にもそのまま出ます。"});
       }
     }
     if (pieces.size() < kChoiceCount) {

@@ -56,7 +56,7 @@ std::optional<std::string> TableGivenAsQuestionFile(const std::string& path, std
 }
 
 std::optional<std::string> QuestionFileGivenAsTable(const std::string& path, std::string_view bytes) {
-  if (!LooksLikeQuestionFile(bytes)) return std::nullopt;
+  if (!LooksLikeQuestionFile(bytes) || LooksLikeTable(bytes)) return std::nullopt;
   return Visible(path) + ": 問題表ではなく問題ファイルのようです。問題表にするには decode を使ってください" +
          "（yontaku-quizdata decode " + Visible(path) + " -o 問題表.tsv）。";
 }
