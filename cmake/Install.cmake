@@ -74,6 +74,8 @@ install(CODE [[if(NOT yontaku_game_dir)
 endif()]])
 install(TARGETS yontaku yontaku-quizdata RUNTIME DESTINATION "\${yontaku_game_dir}")
 install(FILES ${CMAKE_BINARY_DIR}/quizdata.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/yontaku)
+# The table an author starts from, opened by a double-click in a spreadsheet program.
+install(FILES data/template.csv data/template.tsv DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 install(FILES packaging/${YONTAKU_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${YONTAKU_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${installed_docs} packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz

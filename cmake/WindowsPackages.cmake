@@ -15,7 +15,7 @@ add_custom_command(
   COMMAND ${CMAKE_SOURCE_DIR}/packaging/windows/make-packages ${CMAKE_BINARY_DIR}
           ${YONTAKU_WINDOWS_DEPS} ${PROJECT_VERSION} > /dev/null
   DEPENDS yontaku yontaku-quizdata ${CMAKE_BINARY_DIR}/quizdata.dat ${package_inputs}
-          ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/data/LICENSE
+          ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/data/LICENSE ${CMAKE_SOURCE_DIR}/data/template.csv
   COMMENT "Making the portable zip and the installer"
   VERBATIM)
 add_custom_target(windows-packages ALL DEPENDS ${YONTAKU_WINDOWS_ZIP} ${YONTAKU_WINDOWS_SETUP})

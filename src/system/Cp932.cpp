@@ -40,3 +40,7 @@ std::optional<uint16_t> CharToCp932(char32_t c) {
 GameError NoCodeConversion(const char* from, const char* to) {
   return GameError(std::string("文字コード変換 ") + from + " → " + to + " が使えません。");
 }
+
+GameError CodeConversionCannotStart(const std::string& reason) {
+  return GameError("文字コード変換を始められません（" + reason + "）。");
+}

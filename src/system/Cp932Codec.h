@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "text/GameError.h"
 
@@ -17,3 +18,6 @@ std::optional<uint16_t> SystemCharToCp932(char32_t c);
 
 // The error for a system that cannot convert between the two encodings.
 GameError NoCodeConversion(const char* from, const char* to);
+// The error for a conversion that the system could not start for another cause (no file
+// descriptor left, no memory), in the system's words.
+GameError CodeConversionCannotStart(const std::string& reason);

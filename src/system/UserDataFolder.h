@@ -8,5 +8,5 @@
 std::string UserDataFolder();
 
 // Makes the user's data folder and every missing folder above it, new ones for the user alone
-// (0700, as the XDG rules ask). False when it could not.
-bool MakeUserDataFolder();
+// (0700, as the XDG rules ask). Empty when it is there; otherwise the system's reason.
+std::string MakeUserDataFolder();

@@ -1,5 +1,6 @@
 // decode and encode agree: the table decode writes encodes back to the questions the game read
-// from the file, or decode writes no table at all and names the records it cannot write.
+// from the file, and decodes again to the same table, or decode writes no table at all and names
+// the records it cannot write.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -83,6 +84,18 @@ TEST_P(DecodeAgreementTest, TheTableEncodesBackToTheSameQuestionsOrIsNotWritten)
   const ToolRun encoded = Tool("encode " + table.string() + " -o " + again.string());
   ASSERT_EQ(encoded.status, 0) << encoded.out;
   EXPECT_EQ(Load(again), Load(original));
+  // And the other way round: the table encode accepted decodes to the very same table.
+  EXPECT_EQ(Tool("decode " + again.string()).out, decoded.out);
+  // The same through the tables a spreadsheet program opens, comma- and tab-separated.
+  for (const char* name : {"sheet.csv", "sheet.tsv"}) {
+    const fs::path sheet = dir / name;
+    const ToolRun written = Tool("decode --excel " + original.string() + " -o " + sheet.string());
+    ASSERT_EQ(written.status, 0) << written.out;
+    fs::remove(again);
+    const ToolRun read = Tool("encode " + sheet.string() + " -o " + again.string());
+    ASSERT_EQ(read.status, 0) << name << "\n" << read.out;
+    EXPECT_EQ(Load(again), Load(original)) << name;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -98,7 +111,13 @@ INSTANTIATE_TEST_SUITE_P(
         AgreementCase{"CategoryNine", {9, "問", "A/B/C/D"}, "分類 9 は 0～5 の外"},
         AgreementCase{"NegativeCategory", {-1, "問", "A/B/C/D"}, "分類 -1 は 0～5 の外"},
         AgreementCase{"SlashesInTheLastAnswer", {5, "問", "A/B/C/D/E//"}, nullptr},
-        AgreementCase{"EmptyTexts", {2, "", "///"}, nullptr},
+        AgreementCase{"EmptyTexts", {2, "", "///"}, "問題表に書くと encode が読めません: 問題文が空です。"},
+        AgreementCase{"BlankQuestion", {0, "　 ", "A/B/C/D"}, "問題表に書くと encode が読めません: 問題文が空白だけです。"},
+        AgreementCase{"EmptyChoice", {0, "問", "A//C/D"}, "問題表に書くと encode が読めません: 誤答1が空です。"},
+        AgreementCase{"BlankLastChoice", {0, "問", "A/B/C/　"}, "問題表に書くと encode が読めません: 誤答3が空白だけです。"},
+        AgreementCase{"Nul", {0, std::string("問\0題", 7), "A/B/C/D"}, "問題文に制御文字 U+0000 があり"},
+        AgreementCase{"Delete", {0, "問", "A/B\x7F/C/D"}, "選択肢に制御文字 U+007F があり"},
+        AgreementCase{"QuotedAtTheStart", {1, "\"引用\"です", "\"A\"/B\"/\"\"/D,\""}, nullptr},
         AgreementCase{"BlanksAtTheEnds", {3, "  問　 ", " A / B /C / D  "}, nullptr},
         AgreementCase{"QuotesAndCommas", {4, "\"引用\",カンマ<>", "\"/,/<>/`"}, nullptr},
         AgreementCase{"BreakMarkAndFullWidthSlash", {1, "一行目`二行目", "Ａ／Ｂ/B/C/D"}, nullptr}),

@@ -100,12 +100,21 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(ReadAll(dir / "q.dat"), "old\n");
                       EXPECT_EQ(Listing(dir), (std::vector<std::string>{"q.dat"}));
                     }},
+        // The system's own reason, where the tool could only guess.
+        FailureCase{"AUserFolderThatCannotBeMade",
+                    "touch DIR/file && XDG_DATA_HOME=DIR/file/data TOOL encode SRC -o DIR/file/data/yontaku/q.dat", 1,
+                    "/file/data/yontaku を作れません（Not a directory）。"},
+        // The font holds a descriptor, so the converter finds none left.
+        FailureCase{"NoFileDescriptorForTheConverter",
+                    "TOOL encode SRC -o DIR/q.dat && ulimit -n 4 && TOOL check DIR/q.dat", 1,
+                    "文字コード変換を始められません（Too many open files）。"},
         // Mistakes in the command line.
         FailureCase{"NoCommand", "TOOL", 2, "yontaku-quizdata: 操作を指定してください"},
         FailureCase{"UnknownCommand", "TOOL frob", 2, "yontaku-quizdata: 「frob」という操作はありません"},
         FailureCase{"UnknownOption", "TOOL decode --frob DIR/q.dat", 2, "yontaku-quizdata: 「--frob」というオプションはありません"},
         FailureCase{"AKeyBeforeTheCommand", "TOOL --key 5 check DIR/q.dat", 2, "--key は操作（encode、decode、check）の後に"},
-        FailureCase{"AnOutputForDecode", "TOOL decode DIR/q.dat -o x", 2, "-o は encode だけのオプションです"},
+        FailureCase{"AnOutputForCheck", "TOOL check DIR/q.dat -o x", 2, "-o は encode と decode のオプションです"},
+        FailureCase{"ASpreadsheetTableBeforeTheCommand", "TOOL --excel decode DIR/q.dat", 2, "--excel は decode の後に"},
         FailureCase{"AFileNamedLikeAnOption", "TOOL check -file.dat", 2, "./-file.dat と書くか、-- の後に"},
         FailureCase{"AFileAfterTwoDashes", "TOOL check -- -file.dat", 1, "問題ファイル -file.dat がありません"},
         FailureCase{"TwoFiles", "TOOL check a b", 2, "yontaku-quizdata: 余分な引数「b」があります"},

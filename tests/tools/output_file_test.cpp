@@ -115,7 +115,7 @@ TEST_F(OutputFileTest, TablesWithAnyLineEndAndTrailingBlankLinesEncodeAlike) {
   // A blank line between questions is still a fault, with its line.
   std::ofstream(dir / "gap.tsv") << "1\t空\tA\tB\tC\tD\r\r2\t海\tE\tF\tG\tH\n";
   EXPECT_THAT(Tool("encode " + (dir / "gap.tsv").string() + " -o " + (dir / "gap.dat").string()).out,
-              HasSubstr("gap.tsv:2:1: タブで区切った 6 項目"));
+              HasSubstr("gap.tsv:2:1: 空の行です。"));
 }
 
 }  // namespace

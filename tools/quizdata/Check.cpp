@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "match/PlayMatch.h"
 #include "platform/Canvas.h"
@@ -14,6 +15,8 @@
 #include "text/SharedMessages.h"
 #include "text/Text.h"
 #include "tools/quizdata/AwkwardWrap.h"
+#include "tools/quizdata/Characters.h"
+#include "tools/quizdata/InputKind.h"
 #include "tools/quizdata/Report.h"
 
 namespace {
@@ -45,9 +48,7 @@ void CheckDrawing(Canvas& canvas, int64_t line, const std::string& question, con
     for (char32_t c : Utf8ToChars(text)) {
       if (breakMarks && c == kBreakMark) continue;
       if (c < 0x20 || c == 0x7F || !font.Provides(c)) {
-        findings.push_back({line, false,
-                            std::string(what) + "の「" + Visible(CharToUtf8(c)) +
-                                "」はゲームのフォントで表示できません。"});
+        findings.push_back({line, false, std::string(what) + "の" + ShownChar(c) + " はゲームのフォントで表示できません。"});
         return;
       }
     }
@@ -66,7 +67,10 @@ void CheckDrawing(Canvas& canvas, int64_t line, const std::string& question, con
                               "。言い回しを変えるか、改行したい所に「`」を入れてください。"});
     }
   }
-  if (shown < total) {
+  // Break marks alone after the second line draw nothing, so nothing is lost.
+  const bool lost = std::any_of(text.begin() + static_cast<std::ptrdiff_t>(std::min(shown, total)), text.end(),
+                                [](char32_t c) { return c != kBreakMark; });
+  if (lost) {
     findings.push_back({line, false,
                         "問題文が 2 行に収まらず、" + std::to_string(shown + 1) +
                             " 文字目から後は表示されません。"});
@@ -81,7 +85,12 @@ void CheckDrawing(Canvas& canvas, int64_t line, const std::string& question, con
 }  // namespace
 
 int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
-  QuizRecords records(ReadQuestionFile(path), key);
+  const std::string bytes = ReadQuestionFile(path);
+  if (auto why = TableGivenAsQuestionFile(path, bytes)) {
+    out << *why << '\n';
+    return 1;
+  }
+  QuizRecords records(bytes, key);
   const std::string shown = Visible(path);
   Report report(out, shown);
   // The findings of one record, in line order, written out before the next record is read.
@@ -124,6 +133,23 @@ int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
     if (!record.decoded) continue;
     const DecodedRecord& decoded = record.text;
     const std::vector<std::string> pieces = SplitChoices(decoded.choices);
+    // The question and, when there are four, the choices, each with its name.
+    std::vector<std::pair<std::string, std::string>> texts{{"問題文", decoded.question}};
+    for (size_t k = 0; k < pieces.size() && pieces.size() >= kChoiceCount; ++k) {
+      texts.push_back({k == 0 ? std::string("正解") : "誤答" + std::to_string(k), pieces[k]});
+    }
+    for (const auto& [name, text] : texts) {
+      // The game plays an empty question or choice as a blank line.
+      if (IsBlankOnly(text)) {
+        findings.push_back({line, true, name + (text.empty() ? "が空です。" : "が空白だけです。") + "画面には何も出ません。"});
+      }
+      // A spreadsheet's quoting written into the file: the player sees the quotes.
+      const bool enclosed = text.size() >= 2 && text.front() == '"' && text.back() == '"';
+      if (enclosed && text.find("\"\"") != std::string::npos) {
+        findings.push_back({line, false, name + "「" + Excerpt(text) +
+                                             "」に表計算ソフトの引用符が残っているようです。画面にもそのまま出ます。"});
+      }
+    }
     if (pieces.size() < kChoiceCount) {
       findings.push_back({line, true,
                           "選択肢に区切りの「/」が " + std::to_string(pieces.size() - 1) + " 個しかありません（" +
@@ -146,7 +172,7 @@ int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
       return shown + ": エラー: " + TooFewQuestionsText(count);
     });
   }
-  if (!canvas) out << shown << ": 警告: 表示の確認を省きました: " << noFont << "\n";
+  if (!canvas) report.Add(0, false, [&] { return shown + ": 警告: 表示の確認を省きました: " + noFont; });
   out << shown << ": " << count << " 問、エラー " << report.errors() << " 件、警告 "
       << report.warnings() << " 件\n";
   return static_cast<int>(std::min<size_t>(report.errors(), 1000000));

@@ -8,6 +8,7 @@
 #include "text/SafeText.h"
 #include "text/SharedMessages.h"
 #include "text/Text.h"
+#include "tools/quizdata/InputKind.h"
 #include "tools/quizdata/Report.h"
 #include "tools/quizdata/Table.h"
 
@@ -37,7 +38,7 @@ std::optional<std::string> ControlIn(const std::string& text, const char* what) 
 
 }  // namespace
 
-std::optional<std::string> TableTrouble(const RawRecord& record, const DecodedRecord& decoded) {
+std::optional<std::string> TableTrouble(const RawRecord& record, const DecodedRecord& decoded, char separator) {
   if (!InCategoryRange(record.category)) {
     return "分類 " + std::to_string(record.category) + " は " + CategoryRangeText() + " の外で、問題表に書けません。";
   }
@@ -49,9 +50,9 @@ std::optional<std::string> TableTrouble(const RawRecord& record, const DecodedRe
            std::to_string(kChoiceCount - 1) + " 個必要）、問題表の 6 項目に分けられません。";
   }
   // Whatever else encode would refuse or read differently: the line is read back as encode reads it.
-  const std::string line = TableLine(record.category, decoded.question, decoded.choices);
+  const std::string line = TableLine(record.category, decoded.question, decoded.choices, separator);
   std::string refused;
-  const auto row = ParseTableLine(line, record.line, [&](size_t, const std::function<std::string()>& message) {
+  const auto row = ParseTableLine(line, record.line, separator, [&](size_t, const std::function<std::string()>& message) {
     if (refused.empty()) refused = message();
   });
   if (!row) return "問題表に書くと encode が読めません: " + refused;
@@ -61,9 +62,15 @@ std::optional<std::string> TableTrouble(const RawRecord& record, const DecodedRe
   return std::nullopt;
 }
 
-int DecodeQuizFile(const std::string& path, uint16_t key, std::ostream& table, std::ostream& out) {
+int DecodeQuizFile(const std::string& path, uint16_t key, std::ostream& table, std::ostream& out,
+                   TableStyle style) {
   const std::string bytes = ReadQuestionFile(path);
   const std::string shown = Visible(path);
+  if (auto why = TableGivenAsQuestionFile(path, bytes)) {
+    out << *why << '\n';
+    return 1;
+  }
+  const char* lineEnd = style.forSpreadsheet ? "\r\n" : "\n";
   Report report(out, shown);
   std::vector<QuizProblem> problems;
   QuizRecord record;
@@ -71,15 +78,18 @@ int DecodeQuizFile(const std::string& path, uint16_t key, std::ostream& table, s
   // is none, so that no table is ever cut short or missing a question.
   for (const bool writing : {false, true}) {
     QuizRecords records(bytes, key);
+    // The mark that tells a spreadsheet program the table is UTF-8.
+    if (writing && style.forSpreadsheet) table << "\xEF\xBB\xBF";
     while (records.Next(record, problems)) {
       if (writing) {
-        table << TableLine(record.raw.category, record.text.question, record.text.choices) << '\n';
+        table << TableLine(record.raw.category, record.text.question, record.text.choices, style.separator)
+              << lineEnd;
         continue;
       }
       // A table of more questions than a file may hold would not encode either.
       if (record.number == kMaxRecords + 1) problems.push_back(TooManyRecords(record.raw.line));
       if (record.decoded) {
-        if (auto why = TableTrouble(record.raw, record.text)) problems.push_back({record.raw.line, *why, true});
+        if (auto why = TableTrouble(record.raw, record.text, style.separator)) problems.push_back({record.raw.line, *why, true});
       }
       for (const auto& p : problems) {
         report.Add(p.line, p.fatal, [&] {

@@ -11,8 +11,18 @@
 // Why a record cannot stand as one table line that encode reads back as the same question (a
 // line break, a tab or another control character in a text, fewer than three "/", a category
 // outside 0 to 5); nothing when it can.
-std::optional<std::string> TableTrouble(const RawRecord& record, const DecodedRecord& decoded);
+std::optional<std::string> TableTrouble(const RawRecord& record, const DecodedRecord& decoded,
+                                        char separator = '\t');
+
+// How the table is written: its separator, and for a spreadsheet's double-click a byte-order
+// mark and CR LF line ends.
+struct TableStyle {
+  char separator = '\t';
+  bool forSpreadsheet = false;
+};
 
 // Writes the table of the file at path to `table`, problems to `report`. A file with any record
 // that the table cannot hold gives no table at all: the problems, each with its line, and 1.
-int DecodeQuizFile(const std::string& path, uint16_t key, std::ostream& table, std::ostream& report);
+int DecodeQuizFile(const std::string& path, uint16_t key, std::ostream& table, std::ostream& report,
+                   TableStyle style = {});
+

@@ -30,6 +30,9 @@ class Report {
     out_ << make() << '\n';
   }
 
+  // Writes a line that is no problem (how the file was read), not counted.
+  void Note(const std::string& text) { out_ << text << '\n'; }
+
   // Writes "… ほか N 件" when problems were left out.
   void Finish();
 

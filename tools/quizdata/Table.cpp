@@ -13,24 +13,11 @@
 #include "text/SafeText.h"
 #include "text/SharedMessages.h"
 #include "text/Text.h"
+#include "tools/quizdata/Characters.h"
+#include "tools/quizdata/TableCells.h"
+#include "tools/quizdata/TableEncoding.h"
 
 namespace {
-
-std::vector<std::string_view> SplitTabs(std::string_view line) {
-  std::vector<std::string_view> fields;
-  for (;;) {
-    const size_t tab = line.find('\t');
-    fields.push_back(line.substr(0, tab));
-    if (tab == std::string_view::npos) return fields;
-    line.remove_prefix(tab + 1);
-  }
-}
-
-std::string CodePoint(char32_t c) {
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
-  return buf;
-}
 
 std::string Bytes(std::string_view text, size_t pos, size_t length) {
   std::string out;
@@ -61,16 +48,32 @@ size_t CharCount(std::string_view text) {
   return count;
 }
 
+// The kana that a base kana and a following combining voicing mark make together; 0 when none.
+char32_t ComposedKana(char32_t base, char32_t mark) {
+  // The bases in each script take the voiced form one code point on; ha to ho take the
+  // semi-voiced form two on.
+  static constexpr std::u32string_view kVoiced = U"かきくけこさしすせそたちつてとはひふへほカキクケコサシスセソタチツテトハヒフヘホ";
+  static constexpr std::u32string_view kSemiVoiced = U"はひふへほハヒフヘホ";
+  if (mark == U'\u3099') {
+    if (base == U'う') return U'ゔ';
+    if (base == U'ウ') return U'ヴ';
+    return kVoiced.find(base) != std::u32string_view::npos ? base + 1 : 0;
+  }
+  if (mark != U'\u309A') return 0;
+  return kSemiVoiced.find(base) != std::u32string_view::npos ? base + 2 : 0;
+}
+
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // The usual stand-in for a character that code page 932 cannot hold: the look-alike that
-// Windows programs write in its place.
+// Windows programs write in its place. Nothing when there is none.
 const char* Replacement(char32_t c) {
   switch (c) {
     case U'\u301C': return "～";  // WAVE DASH
     case U'\u2016': return "∥";  // DOUBLE VERTICAL LINE
     case U'\u2212': return "－";  // MINUS SIGN
     case U'\u2014': return "―";  // EM DASH
+    case U'\u00A5': return "￥";  // YEN SIGN
     case U'\u00A2': return "￠";
     case U'\u00A3': return "￡";
     case U'\u00AC': return "￢";
@@ -81,6 +84,17 @@ const char* Replacement(char32_t c) {
     case U'\u2013': return "－";
     default: return nullptr;
   }
+}
+
+// What to write instead of c, which follows `before`, as a sentence; empty when nothing fits.
+std::string Advice(char32_t c, char32_t before) {
+  if (const char* instead = Replacement(c)) return "代わりに「" + std::string(instead) + "」を使ってください。";
+  // A voicing mark written apart from its kana: the two make one character of the code page.
+  const char32_t composed = ComposedKana(before, c);
+  if (composed && CharToCp932(composed)) {
+    return "「" + CharToUtf8(before) + "」と合わせて 1 文字の「" + CharToUtf8(composed) + "」にしてください。";
+  }
+  return {};
 }
 
 // True when the line holds six or more pieces once runs of blanks count as separators too:
@@ -98,108 +112,198 @@ bool SpacesForTabs(std::string_view line) {
 
 }  // namespace
 
-std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, const TableProblem& report) {
-  bool ok = true;
-  const auto problem = [&](size_t column, auto message) {
-    ok = false;
-    report(column, message);
+std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, char separator,
+                                      const TableProblem& report) {
+  // Problems are gathered and then reported in the order of their columns.
+  struct Pending {
+    size_t column;
+    std::function<std::string()> message;
   };
+  std::vector<Pending> pending;
+  const auto problem = [&](size_t column, std::function<std::string()> message) {
+    pending.push_back({column, std::move(message)});
+  };
+  const auto finish = [&]() -> bool {
+    std::stable_sort(pending.begin(), pending.end(),
+                     [](const Pending& a, const Pending& b) { return a.column < b.column; });
+    for (const Pending& p : pending) report(p.column, p.message);
+    return pending.empty();
+  };
+  const auto columnAt = [&](size_t offset) { return CharCount(line.substr(0, offset)) + 1; };
 
-  const std::vector<std::string_view> fields = SplitTabs(line);
-  if (fields.size() != 6) {
-    problem(1, [&] {
-      return "タブで区切った 6 項目（分類、問題文、正解、誤答1、誤答2、誤答3）が必要ですが、" +
-             std::to_string(fields.size()) + " 項目あります。" +
-             (fields.size() < 6 && SpacesForTabs(line)
-                  ? "項目の間が空白になっているようです。項目はタブで区切ってください。"
-                  : "");
+  if (line.find_first_not_of(separator == '\t' ? " \t" : " ") == std::string_view::npos) {
+    report(1, [] { return std::string("空の行です。問題のない行は消してください。"); });
+    return std::nullopt;
+  }
+  size_t faultAt = 0;
+  std::string fault;
+  const std::vector<Cell> cells = SplitCells(line, separator, faultAt, fault);
+  if (!fault.empty()) {
+    report(columnAt(faultAt), [&] { return fault; });
+    return std::nullopt;
+  }
+  const bool tabs = separator == '\t';
+  if (cells.size() != 6) {
+    report(1, [&] {
+      std::string hint;
+      size_t otherAt = 0;
+      std::string otherFault;
+      const size_t otherCells = SplitCells(line, tabs ? ',' : '\t', otherAt, otherFault).size();
+      if (cells.size() < 6 && otherCells >= 6) {
+        hint = tabs ? "カンマ区切りの表のようです。カンマ区切りなら拡張子を .csv にしてください。"
+                    : "タブ区切りの表のようです。タブ区切りなら拡張子を .tsv にしてください。";
+      } else if (cells.size() < 6 && tabs && SpacesForTabs(line)) {
+        hint = "項目の間が空白になっているようです。項目はタブで区切ってください。";
+      }
+      return std::string(tabs ? "タブ" : "カンマ") +
+             "で区切った 6 項目（分類、問題文、正解、誤答1、誤答2、誤答3）が必要ですが、" +
+             std::to_string(cells.size()) + " 項目あります。" + hint;
     });
     return std::nullopt;
   }
+  bool allEmpty = true;
+  for (const Cell& cell : cells) allEmpty = allEmpty && cell.text.find_first_not_of(" \t") == std::string::npos;
+  if (allEmpty) {
+    report(1, [] { return std::string("空の行です。問題のない行は消してください。"); });
+    return std::nullopt;
+  }
+
   static const char* names[] = {"分類", "問題文", "正解", "誤答1", "誤答2", "誤答3"};
-  size_t column = 1;  // in characters, counted from 1
-  for (size_t f = 0; f < fields.size(); ++f) {
-    const std::string_view field = fields[f];
-    size_t chars = 0;
+  std::vector<size_t> columns;
+  for (size_t f = 0; f < cells.size(); ++f) {
+    const Cell& cell = cells[f];
+    const std::string_view field = cell.text;
+    const std::string name = names[f];
+    const size_t cellColumn = columnAt(cell.start);
+    columns.push_back(cellColumn);
+    // A character's column in the row: a quoted cell has its opening quote and a doubled quote
+    // for every quote before the character.
+    size_t chars = 0, quotes = 0;
+    const auto at = [&] { return cellColumn + (cell.quoted ? 1 : 0) + chars + quotes; };
+    bool slashSaid = false, codeSaid = false, controlSaid = false;
     for (size_t pos = 0; pos < field.size(); ++chars) {
       const Utf8Char next = NextUtf8(field, pos);
-      const size_t at = column + chars;
       if (next.fault != Utf8Fault::None) {
-        problem(at, [&] {
-          return std::string(names[f]) + "のバイト " + Bytes(field, pos, next.length) +
-                 " は正しい UTF-8 ではありません（" + FaultWords(next.fault) + "）。";
+        problem(at(), [=] {
+          return name + "のバイト " + Bytes(field, pos, next.length) + " は正しい UTF-8 ではありません（" +
+                 FaultWords(next.fault) + "）。";
         });
-        chars += CharCount(field.substr(pos + next.length)) + 1;
         break;
       }
       const char32_t c = next.c;
-      if (c == U'/' && f >= 2 && f <= 4) {
-        problem(at, [&] {
-          return std::string(names[f]) +
-                 "に「/」は使えません（選択肢の区切りになります）。全角の「／」なら使えます。";
+      pos += next.length;
+      if (c == U'"') ++quotes;
+      const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+      if (control && controlSaid) continue;
+      if (c == U'\r' || c == U'\n') {
+        controlSaid = true;
+        problem(at(), [=] {
+          return name + "の「\"」で囲んだ中に改行があります。項目は 1 行に書いてください。" +
+                 "画面で行を変えたい所には「`」を入れます。";
         });
-      } else if (!CharToCp932(c)) {
-        problem(at, [&] {
-          const char* instead = Replacement(c);
-          return std::string(names[f]) + "の「" + Visible(CharToUtf8(c)) + "」(" + CodePoint(c) +
-                 ") はシフトJIS（CP932）で書けない文字です。" +
-                 (instead ? "代わりに「" + std::string(instead) + "」を使ってください。" : "");
+      } else if (control) {
+        controlSaid = true;
+        problem(at(), [=] { return name + "に制御文字 " + CodePoint(c) + " があります。消してください。"; });
+      } else if (c == U'/' && f >= 2 && f <= 4) {
+        if (!slashSaid) {
+          problem(at(), [=] {
+            return name + "に「/」は使えません（選択肢の区切りになります）。全角の「／」なら使えます。";
+          });
+        }
+        slashSaid = true;
+      } else if (!CharToCp932(c) && !codeSaid) {
+        codeSaid = true;
+        const char32_t before = chars > 0 ? Utf8ToChars(field.substr(0, pos - next.length)).back() : 0;
+        problem(at(), [=] {
+          return name + "の" + ShownChar(c) + " はシフトJIS（CP932）で書けない文字です。" + Advice(c, before);
         });
       }
-      pos += next.length;
     }
-    column += chars + 1;
+    // A blank question or choice would be played as an empty line on the screen.
+    if (f >= 1 && IsBlankOnly(field)) {
+      problem(cellColumn, [=] {
+        return name + (field.empty() ? "が空です。" : "が空白だけです。") + "何か書いてください。";
+      });
+    }
   }
-  const std::string_view category = fields[0];
+  const std::string_view category = cells[0].text;
   if (category.size() != 1 || !InCategoryRange(category[0] - '0')) {
-    problem(1, [&] { return "分類は " + CategoryRangeText() + " の数字 1 文字で書いてください: 「" + Excerpt(category) + "」"; });
+    problem(1, [=] { return "分類は " + CategoryRangeText() + " の数字 1 文字で書いてください: 「" + Excerpt(category) + "」"; });
   }
   constexpr size_t kMaxChars = kMaxHalfLength / 4;
-  if (CharCount(fields[1]) > kMaxChars) {
-    problem(1 + CharCount(fields[0]) + 1, [&] {
-      return "問題文が長すぎます（" + std::to_string(kMaxChars) + " 文字まで）。";
-    });
+  if (CharCount(cells[1].text) > kMaxChars) {
+    problem(columns[1], [] { return "問題文が長すぎます（" + std::to_string(kMaxChars) + " 文字まで）。"; });
   }
-  std::string choices = JoinChoices(std::span(fields).subspan(2));
+  const std::string_view answers[] = {cells[2].text, cells[3].text, cells[4].text, cells[5].text};
+  std::string choices = JoinChoices(answers);
   if (CharCount(choices) > kMaxChars) {
-    problem(1, [&] { return "選択肢が長すぎます（合わせて " + std::to_string(kMaxChars) + " 文字まで）。"; });
+    problem(columns[2], [] { return "選択肢が長すぎます（合わせて " + std::to_string(kMaxChars) + " 文字まで）。"; });
   }
-  if (!ok) return std::nullopt;
-  return TableRow{lineNo, static_cast<int16_t>(category[0] - '0'), std::string(fields[1]), std::move(choices)};
+  if (!finish()) return std::nullopt;
+  return TableRow{lineNo, static_cast<int16_t>(category[0] - '0'), cells[1].text, std::move(choices)};
+}
+
+char TableSeparator(const std::string& path) {
+  const std::string name = path.size() >= 4 ? path.substr(path.size() - 4) : path;
+  std::string lower;
+  for (char c : name) lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return lower == ".csv" ? ',' : '\t';
+}
+
+std::string ReadTableFile(const std::string& path) {
+  // A table is never longer than the question file it makes (a character takes at most four
+  // bytes of UTF-8 or UTF-16 and four hex digits in the file), so the file's bound serves too.
+  return ReadInputFile(path, kMaxQuizFileBytes, "問題表");
 }
 
 std::vector<TableRow> ReadTable(const std::string& path, Report& report) {
-  // A table is never longer than the question file it makes (a character takes at most four
-  // bytes of UTF-8 and four hex digits in the file), so the file's bound serves for it too.
-  const std::string bytes = ReadInputFile(path, kMaxQuizFileBytes, "問題表");
+  return ReadTable(ReadTableFile(path), path, report);
+}
+
+std::vector<TableRow> ReadTable(const std::string& bytes, const std::string& path, Report& report) {
+  TableText read = TableToUtf8(bytes);
   const std::string shownPath = Visible(path);
-  // A byte-order mark, as Windows editors write it, is not part of the first line.
-  size_t start = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  if (!read.fault.empty()) {
+    report.Add(0, true, [&] {
+      return shownPath + ": " + read.fault + "。表計算ソフトなら「UTF-8 で保存し直してください」" +
+             "（「CSV UTF-8」か「Unicode テキスト」の形式で保存します）。";
+    });
+    if (read.utf8.empty()) return {};
+  } else if (!read.encoding.empty()) {
+    report.Note(shownPath + ": " + read.encoding + " として読みました。");
+  }
+  const std::string& text = read.utf8;
+  const char separator = TableSeparator(path);
+  size_t start = 0;
   // Lines of blanks only after the last question are passed over: editors leave them. The
   // last question's own line is kept whole, blanks at its end included.
-  size_t contentEnd = bytes.size();
-  while (contentEnd > start && IsBlank(bytes[contentEnd - 1])) --contentEnd;
-  if (contentEnd > start) contentEnd = std::min(bytes.size(), bytes.find_first_of("\r\n", contentEnd));
+  size_t contentEnd = text.size();
+  while (contentEnd > start && IsBlank(text[contentEnd - 1])) --contentEnd;
+  if (contentEnd > start) contentEnd = std::min(text.size(), text.find_first_of("\r\n", contentEnd));
 
   std::vector<TableRow> rows;
-  int64_t lineNo = 0;
+  int64_t lineNo = 1;
   while (start < contentEnd) {
-    // CR LF, a lone LF and a lone CR each end a line.
-    size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string::npos) end = bytes.size();
-    const std::string_view line(bytes.data() + start, end - start);
-    start = end + (bytes.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    // CR LF, a lone LF and a lone CR each end a line; a quoted cell may hold line ends.
+    const size_t end = RowEnd(text, start, separator);
+    const std::string_view line(text.data() + start, end - start);
+    const int64_t rowLine = lineNo;
+    for (size_t at = line.find_first_of("\r\n"); at != std::string_view::npos; at = line.find_first_of("\r\n", at)) {
+      at += line.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+      ++lineNo;
+    }
     ++lineNo;
+    start = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
     const auto problem = [&](size_t column, const std::function<std::string()>& message) {
-      report.Add(lineNo, true, [&] {
-        return shownPath + ":" + std::to_string(lineNo) + ":" + std::to_string(column) + ": " + message();
+      report.Add(rowLine, true, [&] {
+        return shownPath + ":" + std::to_string(rowLine) + ":" + std::to_string(column) + ": " + message();
       });
     };
-    std::optional<TableRow> row = ParseTableLine(line, lineNo, problem);
+    std::optional<TableRow> row = ParseTableLine(line, rowLine, separator, problem);
     if (!row) continue;
     rows.push_back(std::move(*row));
     if (rows.size() == static_cast<size_t>(kMaxRecords) + 1) {
-      problem(1, [&] { return TooManyRecords(lineNo).message; });
+      problem(1, [&] { return TooManyRecords(rowLine).message; });
     }
   }
   return rows;
@@ -218,8 +322,8 @@ std::string EncodeRows(const std::vector<TableRow>& rows, uint16_t key) {
   return out;
 }
 
-std::string TableLine(int16_t category, const std::string& question, const std::string& choices) {
-  std::string line = std::to_string(category) + "\t" + question;
-  for (const std::string& piece : SplitChoices(choices)) line += "\t" + piece;
+std::string TableLine(int16_t category, const std::string& question, const std::string& choices, char separator) {
+  std::string line = std::to_string(category) + separator + QuotedCell(question, separator);
+  for (const std::string& piece : SplitChoices(choices)) line += separator + QuotedCell(piece, separator);
   return line;
 }

@@ -22,16 +22,28 @@ struct TableRow {
 // only when it is shown.
 using TableProblem = std::function<void(size_t column, const std::function<std::string()>& message)>;
 
-// Reads one table line (without its line end) as encode does; nothing when it has a problem.
-std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, const TableProblem& report);
+// Reads one table row (without its line end) as encode does; nothing when it has a problem.
+// The separator is a tab, or a comma for a .csv file.
+std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, char separator,
+                                      const TableProblem& report);
 
-// Reads a table; every problem goes to the report as "SRC:LINE:COLUMN: message" as it is found.
-// Lines end in CR LF, LF or a lone CR; a leading byte-order mark and lines of blanks after the
-// last question are passed over.
+// The separator of the table at path: a comma when its name ends in .csv, a tab otherwise.
+char TableSeparator(const std::string& path);
+
+// Reads a table in any encoding that TableToUtf8 knows; every problem goes to the report as
+// "SRC:LINE:COLUMN: message" as it is found. Lines end in CR LF, LF or a lone CR; a leading
+// byte-order mark and lines of blanks after the last question are passed over.
 std::vector<TableRow> ReadTable(const std::string& path, Report& report);
+// The same for the bytes of the table at path, read already.
+std::vector<TableRow> ReadTable(const std::string& bytes, const std::string& path, Report& report);
+
+// The bytes of a table file, with the bound that its question file would have.
+std::string ReadTableFile(const std::string& path);
 
 // The question file's text for the rows: CR LF records of category and scrambled text.
 std::string EncodeRows(const std::vector<TableRow>& rows, uint16_t key);
 
-// One table line for a decoded record: the choices text split at its first three "/".
-std::string TableLine(int16_t category, const std::string& question, const std::string& choices);
+// One table line for a decoded record: the choices text split at its first three "/", each
+// cell quoted where the reader needs it.
+std::string TableLine(int16_t category, const std::string& question, const std::string& choices,
+                      char separator = '\t');

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 #include "YontakuVersion.h"
 #include "match/PlayMatch.h"
@@ -18,6 +19,7 @@
 #include "text/Utf8Path.h"
 #include "tools/quizdata/Check.h"
 #include "tools/quizdata/Decode.h"
+#include "tools/quizdata/InputKind.h"
 #include "tools/quizdata/Report.h"
 #include "tools/quizdata/Table.h"
 
@@ -58,8 +60,9 @@ void MakeUserFolderFor(const std::string& output) {
   std::error_code ec;
   const fs::path folder = fs::absolute(Utf8Path(WriteTarget(output)), ec).parent_path().lexically_normal();
   if (user.empty() || ec || folder != Utf8Path(user) || fs::exists(folder, ec)) return;
-  // When it cannot be made, the write names the missing folder.
-  if (MakeUserDataFolder()) std::cerr << kProgram << ": フォルダー " << Visible(user) << " を作りました。\n";
+  const std::string why = MakeUserDataFolder();
+  if (!why.empty()) throw GameError("フォルダー " + Visible(user) + " を作れません（" + why + "）。");
+  std::cerr << kProgram << ": フォルダー " << Visible(user) << " を作りました。\n";
 }
 
 int Encode(const std::string& source, const std::string& output, uint16_t key) {
@@ -68,12 +71,23 @@ int Encode(const std::string& source, const std::string& output, uint16_t key) {
     throw GameError("出力先 " + Visible(output) + " は問題表 " + Visible(source) +
                     " と同じファイルです。-o には別のファイルを指定してください。");
   }
+  const std::string bytes = ReadTableFile(source);
+  // A question file given in place of its table gets the one line that names decode.
+  if (auto why = QuestionFileGivenAsTable(source, bytes)) {
+    std::cerr << *why << "\n";
+    return 1;
+  }
   Report report(std::cerr, Visible(source));
-  const std::vector<TableRow> rows = ReadTable(source, report);
+  const std::vector<TableRow> rows = ReadTable(bytes, source, report);
   report.Finish();
   if (report.errors() > 0) {
     std::cerr << Visible(source) << ": " << report.errors() << " 件の誤りがあるため "
               << Visible(output) << " は書きませんでした。\n";
+    return 1;
+  }
+  // A file of no questions would only replace a working one with nothing.
+  if (rows.empty()) {
+    std::cerr << Visible(source) << ": 問題が 1 問もないため " << Visible(output) << " は書きませんでした。\n";
     return 1;
   }
   MakeUserFolderFor(output);
@@ -82,6 +96,20 @@ int Encode(const std::string& source, const std::string& output, uint16_t key) {
     std::cerr << Visible(source) << ": 警告: " << TooFewQuestionsText(rows.size()) << "\n";
   }
   return 0;
+}
+
+// Writes the table to stdout, or to `output` only when the whole table could be made.
+int Decode(const std::string& file, const std::string& output, uint16_t key, bool forSpreadsheet, std::ostream& out) {
+  if (output.empty()) return DecodeQuizFile(file, key, out, std::cerr, {'\t', forSpreadsheet});
+  // The question file would be lost under its table.
+  if (SameFile(file, output)) {
+    throw GameError("出力先 " + Visible(output) + " は問題ファイル " + Visible(file) +
+                    " と同じファイルです。-o には別のファイルを指定してください。");
+  }
+  std::ostringstream table;
+  const int status = DecodeQuizFile(file, key, table, std::cerr, {TableSeparator(output), forSpreadsheet});
+  if (status == 0) ReplaceFile(output, table.str());
+  return status;
 }
 
 // The command-line words that were not taken, as a usage error that names them.
@@ -94,9 +122,10 @@ UsageError Leftovers(const std::vector<std::string>& extras, const CLI::App* cho
   // An option of the commands, given before the command or to another command.
   const std::string name = first.substr(0, first.find('='));
   if (name == "-o" || name == "--output") {
-    if (!haveCommand || chosen->get_name() == "encode") return {name + " は encode の後に書いてください。"};
-    return {name + " は encode だけのオプションです。"};
+    if (!haveCommand || chosen->get_name() != "check") return {name + " は encode か decode の後に書いてください。"};
+    return {name + " は encode と decode のオプションです。"};
   }
+  if (name == "--excel") return {name + " は decode の後に書いてください。"};
   if (name == "--key") return {"--key は操作（encode、decode、check）の後に書いてください。"};
   if (first.size() > 1 && first[0] == '-' && !haveCommand) {
     return {"「" + Excerpt(first) + "」というオプションはありません。"};
@@ -142,13 +171,17 @@ int Run(int argc, char** argv, std::ostream& out) {
     std::snprintf(buf, sizeof buf, "%04X", kQuizKey);
     return std::string(buf);
   }();
-  std::string source, output, file;
+  std::string source, output, file, tableOutput;
+  bool forSpreadsheet = false;
 
-  auto* encode = app.add_subcommand("encode", "問題表 (UTF-8, タブ区切り) から問題ファイルを作る");
+  auto* encode = app.add_subcommand("encode", "問題表（タブ区切り、名前が .csv ならカンマ区切り）から問題ファイルを作る");
   encode->add_option("SRC", source, "問題表: 分類, 問題文, 正解, 誤答1, 誤答2, 誤答3")->type_name("");
   auto* outputOption = encode->add_option("-o,--output", output, "書き出す問題ファイル（必須）")->type_name("FILE");
-  auto* decode = app.add_subcommand("decode", "問題ファイルを問題表にして標準出力に書く");
+  auto* decode = app.add_subcommand("decode", "問題ファイルを問題表にして標準出力か -o のファイルに書く");
   decode->add_option("FILE", file, "問題ファイル")->type_name("");
+  decode->add_option("-o,--output", tableOutput, "書き出す問題表（名前が .csv ならカンマ区切り）")->type_name("FILE");
+  decode->add_flag("--excel", forSpreadsheet,
+                   "表計算ソフトがダブルクリックで開ける形で書く（BOM 付き UTF-8、改行は CR LF）");
   auto* check = app.add_subcommand("check", "問題ファイルをゲームと同じように読んで問題点を挙げる");
   check->add_option("FILE", file, "問題ファイル")->type_name("");
   for (auto* sub : {encode, decode, check}) {
@@ -188,7 +221,7 @@ int Run(int argc, char** argv, std::ostream& out) {
     return Encode(source, output, key);
   }
   if (file.empty()) throw UsageError{std::string(chosen->get_name()) + " には問題ファイルを指定してください。"};
-  if (chosen == decode) return DecodeQuizFile(file, key, out, std::cerr);
+  if (chosen == decode) return Decode(file, tableOutput, key, forSpreadsheet, out);
   return CheckQuizFile(file, key, out) == 0 ? 0 : 1;
 }
 

@@ -1,7 +1,11 @@
 #include "system/Cp932Codec.h"
 
+#include <fcntl.h>
 #include <iconv.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -9,6 +13,15 @@ class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
     if (cd_ == reinterpret_cast<iconv_t>(-1)) {
+      int error = errno;
+      // glibc says EINVAL also when it could not open the converter's module for want of a
+      // file descriptor: a file that cannot be opened either tells the real cause.
+      if (error == EINVAL) {
+        const int probe = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (probe >= 0) close(probe);
+        if (probe < 0 && (errno == EMFILE || errno == ENFILE)) error = errno;
+      }
+      if (error != EINVAL) throw CodeConversionCannotStart(std::strerror(error));
       throw NoCodeConversion(from, to);
     }
   }

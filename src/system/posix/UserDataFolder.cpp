@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "system/posix/XdgDataFolder.h"
@@ -20,13 +21,13 @@ std::string XdgDataFolder(const char* xdgDataHome, const char* home) {
 
 std::string UserDataFolder() { return XdgDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
 
-bool MakeUserDataFolder() {
+std::string MakeUserDataFolder() {
   const std::string folder = UserDataFolder();
-  if (folder.empty()) return false;
+  if (folder.empty()) return "HOME も XDG_DATA_HOME もありません";
   fs::path made;
   for (const fs::path& part : fs::path(folder)) {
     made /= part;
-    if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return std::strerror(errno);
   }
-  return true;
+  return {};
 }

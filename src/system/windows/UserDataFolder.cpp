@@ -19,10 +19,10 @@ std::string UserDataFolder() {
 }
 
 // The folders under %APPDATA% take the user's own permissions from it, as Windows intends.
-bool MakeUserDataFolder() {
+std::string MakeUserDataFolder() {
   const std::string folder = UserDataFolder();
-  if (folder.empty()) return false;
+  if (folder.empty()) return "%APPDATA% のフォルダーがわかりません";
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(Widen(folder)), ec);
-  return !ec;
+  return ec ? ec.message() : std::string();
 }
