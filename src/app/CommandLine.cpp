@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "app/Main.h"
+#include "app/QuestionFilePlaces.h"
 #include "system/InputFile.h"
 #include "text/SafeText.h"
 #include "text/Utf8Path.h"
@@ -32,11 +33,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
   CLI::App app{"４択クイズ: ４人のコンピューターと１０問の４択クイズで競うゲーム", "yontaku"};
   // Options start with - on every system; on Windows "/data/q.dat" is a file name, not an option.
   app.allow_windows_style_options(false);
-  app.footer(
-      "問題ファイルを指定しないときは、実行ファイルと同じフォルダー、\n"
-      "$XDG_DATA_HOME/yontaku/（既定は ~/.local/share/yontaku/）、\n"
-      "実行ファイルのフォルダーの ../share/yontaku/ の順に quizdata.dat を探します。\n"
-      "環境変数 YONTAKU_SCALE でも倍率を指定できます（--scale が優先）。");
+  app.footer(QuestionFilePlacesHelp() + "環境変数 YONTAKU_SCALE でも倍率を指定できます（--scale が優先）。");
   std::string file;
   std::string scaleText;
   auto* fileOption = app.add_option("FILE", file, "遊ぶ問題ファイル（quizdata.dat の形式）");

@@ -29,6 +29,18 @@ std::vector<QuestionFilePlace> QuestionFilePlaces() {
   return QuestionFilePlaces(AppPath(), UserDataFolder(), YONTAKU_BUNDLED_QUESTIONS);
 }
 
+std::string QuestionFilePlacesHelp() {
+  // The bundled file's folder, with this system's separators and one at the end.
+  fs::path bundled = Utf8Path(YONTAKU_BUNDLED_QUESTIONS).parent_path().make_preferred();
+  bundled /= "";
+  const std::string program = YONTAKU_PROGRAM_FILE;
+  std::string help = "問題ファイルを指定しないときは、次の順に quizdata.dat を探します:\n";
+  help += "  実行ファイル " + program + " と同じフォルダー\n";
+  help += "  " + UserDataFolderNamed() + "\n";
+  help += "  " + program + " のフォルダーから見た " + PathUtf8(bundled) + "\n";
+  return help;
+}
+
 std::string FindQuestionFile(const std::vector<QuestionFilePlace>& places) {
   std::string tried;
   for (const auto& place : places) {
