@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "text/SafeText.h"
+#include "tools/quizdata/Table.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ bool LooksLikeTable(std::string_view bytes) {
     if (bytes.substr(0, mark.size()) == mark) return true;
   }
   const std::string_view line = FirstLine(bytes);
-  return line.find('\t') != std::string_view::npos || std::count(line.begin(), line.end(), ',') >= 5;
+  return line.find('\t') != std::string_view::npos ||
+         std::count(line.begin(), line.end(), ',') >= static_cast<std::ptrdiff_t>(kTableColumns - 1);
 }
 
 std::optional<std::string> TableGivenAsQuestionFile(const std::string& path, std::string_view bytes) {
