@@ -8,6 +8,7 @@
 #include "app/QuestionFilePlaces.h"
 #include "system/InputFile.h"
 #include "text/GameCounts.h"
+#include "text/QuestionFileName.h"
 #include "text/SafeText.h"
 #include "text/Text.h"
 #include "text/Utf8Path.h"
@@ -46,7 +47,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
   app.footer(QuestionFilePlacesHelp() + "環境変数 YONTAKU_SCALE でも倍率を指定できます（--scale が優先）。");
   std::string file;
   std::string scaleText;
-  auto* fileOption = app.add_option("FILE", file, "遊ぶ問題ファイル（quizdata.dat の形式）");
+  auto* fileOption =
+      app.add_option("FILE", file, "遊ぶ問題ファイル（" + std::string(kQuestionFileName) + " の形式）");
   const std::string scales = std::to_string(kMinScale) + "～" + std::to_string(kMaxScale);
   auto* scale = app.add_option("--scale", scaleText, "画面の倍率 " + scales + "（既定 1）")->type_name("N");
   app.set_version_flag("--version", "yontaku " + kVersion, "版を表示して終わる");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "text/QuestionFileName.h"
 #include "text/SafeText.h"
 #include "tools/quizdata/Table.h"
 
@@ -53,8 +54,9 @@ bool LooksLikeTable(std::string_view bytes) {
 
 std::optional<std::string> TableGivenAsQuestionFile(const std::string& path, std::string_view bytes) {
   if (LooksLikeQuestionFile(bytes) || !LooksLikeTable(bytes)) return std::nullopt;
-  return Visible(path) + ": エラー: 問題ファイルではなく問題表のようです。問題ファイルを作るには encode を使ってください" +
-         "（yontaku-quizdata encode " + Visible(path) + " -o quizdata.dat）。";
+  return Visible(path) +
+         ": エラー: 問題ファイルではなく問題表のようです。問題ファイルを作るには encode を使ってください" +
+         "（yontaku-quizdata encode " + Visible(path) + " -o " + kQuestionFileName + "）。";
 }
 
 std::optional<std::string> QuestionFileGivenAsTable(const std::string& path, std::string_view bytes) {
