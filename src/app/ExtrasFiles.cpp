@@ -61,6 +61,14 @@ Records ExtrasFiles::ReadRecords() {
   }
   const InputPlace place = LookAtInputPlace(recordsPath_);
   if (place.kind == InputPlace::Kind::Missing) return {};
+  if (place.kind == InputPlace::Kind::Unreachable) {
+    // The way to the file is what is wrong (a folder that cannot be entered): there is nothing
+    // to set aside, and nothing could be written either.
+    recordsKept_ = false;
+    err_ << "yontaku: 記録ファイル " << Visible(recordsPath_) << " を開けません（" << place.cause
+         << "）。今回は記録を残しません。\n";
+    return {};
+  }
   std::string why;
   bool newer = false;
   Records records;
