@@ -37,8 +37,8 @@ $(diff <(echo "$expected") <(echo "$installed"))"
 strings -a "$shortcut" | grep -qi 'Programs\\Yontaku\\yontaku\.exe$' ||
   fail "the Start-menu entry does not point at the installed yontaku.exe"
 [ -f "$extras_shortcut" ] || fail "no Start-menu entry for the extras mode at $extras_shortcut"
-# A shell link keeps its arguments as UTF-16 text.
-strings -a -el "$extras_shortcut" | grep -qx -- '--extras' ||
+# A shell link keeps its arguments as 8-bit or as UTF-16 text, as its flags say.
+{ strings -a "$extras_shortcut"; strings -a -el "$extras_shortcut"; } | grep -q -- '--extras' ||
   fail "the extras Start-menu entry does not pass --extras"
 "$WINE_RUN" reg query "$uninstall_key" /v UninstallString > /dev/null 2>&1 ||
   fail "no uninstaller in the list of programs"
