@@ -41,9 +41,9 @@ int main(int argc, char** argv) {
   const std::string out = argv[2];
   const auto save = [&](ScriptedPlatform& io, const std::string& name) {
     const auto pixels = io.Window().Pixels();
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t*>(pixels.data()), Canvas::kWidth, Canvas::kHeight, 32, Canvas::kWidth * 4,
-        SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.data()), Canvas::kWidth,
+                                           Canvas::kHeight, 32, Canvas::kWidth * 4, SDL_PIXELFORMAT_RGB888);
     if (!picture || IMG_SavePNG(picture, (out + "/" + name).c_str()) != 0) {
       std::cerr << name << ": " << SDL_GetError() << "\n";
     }
