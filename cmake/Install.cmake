@@ -75,6 +75,7 @@ install(FILES packaging/${YONTAKU_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DA
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${YONTAKU_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${installed_docs} packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz
               docs/title.png docs/question.png docs/judgement.png docs/results.png
+              docs/extras-judgement.png docs/extras-results.png docs/extras-review.png docs/extras-settings.png
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # `cpack -G DEB` in the build folder makes yontaku_<version>_<arch>.deb.
