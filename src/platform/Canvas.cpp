@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
-#include <string_view>
 #include <utility>
 
 #include "platform/CanvasSurface.h"
@@ -29,11 +28,9 @@ void PicMsg::Print(char32_t c) { penX_ += font_.Advance(c); }
 // window's 16 points: it shares the window's 16-point font object.
 Canvas::Canvas(const FontFace& face) : face_(face), msg_(FontOf(16)) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
-  if (!surface_) {
-    // SDL says only "Out of memory" when the pixels cannot be had; the game then says it in its own words.
-    if (std::string_view(SDL_GetError()) == "Out of memory") throw std::bad_alloc();
-    throw GameError(std::string("描画面を作れませんでした: ") + SDL_GetError());
-  }
+  // With this fixed size and format, making the surface fails only when memory runs out: it is
+  // reported as every other shortage of memory is.
+  if (!surface_) throw std::bad_alloc();
   SDL_FillRect(surface_, nullptr, 0);
   font_ = &FontOf(16);
 }
