@@ -8,7 +8,8 @@ set(YONTAKU_MAINTAINER "Yontaku maintainers <maintainers@users.noreply.c-seed-cb
 # The game finds its installed questions relative to its own folder, so that a moved tree works.
 file(RELATIVE_PATH YONTAKU_BIN_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR})
 target_compile_definitions(yontaku_app PRIVATE
-  YONTAKU_BUNDLED_QUESTIONS="${YONTAKU_BIN_TO_DATA}/yontaku/quizdata.dat")
+  YONTAKU_BUNDLED_QUESTIONS="${YONTAKU_BIN_TO_DATA}/yontaku/quizdata.dat"
+  YONTAKU_BUNDLED_SOUNDS="${YONTAKU_BIN_TO_DATA}/yontaku/sounds")
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(GZIP gzip REQUIRED)
@@ -74,6 +75,7 @@ install(CODE [[if(NOT yontaku_game_dir)
 endif()]])
 install(TARGETS yontaku yontaku-quizdata RUNTIME DESTINATION "\${yontaku_game_dir}")
 install(FILES ${CMAKE_BINARY_DIR}/quizdata.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/yontaku)
+install(FILES ${YONTAKU_SOUND_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/yontaku/sounds)
 # The table an author starts from, opened by a double-click in a spreadsheet program.
 install(FILES data/template.csv data/template.tsv DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 install(FILES packaging/${YONTAKU_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -63,7 +63,8 @@ TEST_F(DebPackage, ItsFieldsNameTheGameItsLibrariesAndAJapaneseFont) {
 TEST_F(DebPackage, ItHoldsTheGameItsQuestionsAndWhatTheDesktopAndManNeed) {
   const std::string files = RunCommand("dpkg-deb -c " + ShellQuote(deb.string())).output;
   for (const char* file : {"./usr/games/yontaku", "./usr/games/yontaku-quizdata",
-                           "./usr/share/yontaku/quizdata.dat",
+                           "./usr/share/yontaku/quizdata.dat", "./usr/share/yontaku/sounds/answer.wav",
+                           "./usr/share/yontaku/sounds/flourish.wav",
                            "./usr/share/applications/io.github.yontaku.Yontaku.desktop",
                            "./usr/share/metainfo/io.github.yontaku.Yontaku.metainfo.xml",
                            "./usr/share/icons/hicolor/48x48/apps/yontaku.png",

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "system/AlertTone.h"
+#include "system/SoundDriver.h"
 
 namespace {
 
@@ -14,13 +15,13 @@ constexpr int kWaveChannel = 0;
 constexpr char kFreepatsConfig[] = "/etc/timidity/freepats.cfg";
 
 bool g_audioOpen = false;
+bool g_audioFailed = false;
 Mix_Chunk* g_wave = nullptr;
 Mix_Music* g_music = nullptr;
 
-// Opens the audio device on first use. A failure closes what was opened, so that a later call
-// tries again from the start.
-bool StartAudio() {
-  if (g_audioOpen) return true;
+// Opens the audio device. A failure closes what was opened.
+bool OpenAudio() {
+  SilenceSoundDriverMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // The mixer's built-in Timidity reads its instruments when the MIDI decoder opens, so the
   // freepats set must be named before that.
@@ -32,8 +33,17 @@ bool StartAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  g_audioOpen = true;
   return true;
+}
+
+// Opens the audio device on first use. A failure is final for the run: on a machine without a
+// device each try took 2 to 30 ms, too long for a sound that plays within the answer window.
+bool StartAudio() {
+  if (!g_audioOpen && !g_audioFailed) {
+    g_audioOpen = OpenAudio();
+    g_audioFailed = !g_audioOpen;
+  }
+  return g_audioOpen;
 }
 
 void StopWave() {
