@@ -22,12 +22,12 @@ const char* CueWaveName(Cue cue) {
   return "";
 }
 
-CueSound::CueSound(std::vector<std::string> folders) : folders_(std::move(folders)) {}
+CueSound::CueSound(std::function<std::vector<std::string>()> folders) : folders_(std::move(folders)) {}
 
 const std::string& CueSound::Folder() {
   if (!folder_) {
     folder_ = "";
-    for (const std::string& folder : folders_) {
+    for (const std::string& folder : folders_ ? folders_() : std::vector<std::string>{}) {
       if (LookAtInputPlace(folder).kind == InputPlace::Kind::Folder) {
         folder_ = folder;
         break;

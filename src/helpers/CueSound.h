@@ -1,6 +1,7 @@
 // Plays the extras mode's sound cues through the helper module's wave playback.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,9 +15,11 @@ const char* CueWaveName(Cue cue);
 
 class CueSound {
  public:
-  // `folders` in order of preference; the first that exists holds the waves. It is looked for at
-  // the first cue, so that a game whose cues never play looks at no file.
-  explicit CueSound(std::vector<std::string> folders);
+  // No folder: every cue is silent.
+  CueSound() = default;
+  // `folders` gives the folders in order of preference; the first that exists holds the waves.
+  // Both are asked for at the first cue, so that a game whose cues never play looks at no file.
+  explicit CueSound(std::function<std::vector<std::string>()> folders);
 
   // Looks for the folder of waves and opens the audio device, so that the first cue of an answer
   // window waits for neither. Cheap once done.
@@ -30,6 +33,6 @@ class CueSound {
   // The folder of waves, looked for once; empty when there is none.
   const std::string& Folder();
 
-  std::vector<std::string> folders_;
+  std::function<std::vector<std::string>()> folders_;
   std::optional<std::string> folder_;  // empty once looked for in vain
 };
