@@ -127,7 +127,7 @@ TEST(SoundGenerator, ALineItCannotUseIsNamedWithItsFileAndLineAndNothingIsWritte
   }
 }
 
-TEST(SoundGenerator, AFileItCannotReadIsNamed) {
+TEST(SoundGenerator, AFileItCannotReadOrWriteIsNamed) {
   TempFolder temp;
   const std::string missing = temp.Place("missing.txt");
   const std::string empty = temp.Write("empty.txt", "# only a comment\n");
@@ -139,6 +139,11 @@ TEST(SoundGenerator, AFileItCannotReadIsNamed) {
     EXPECT_EQ(run.status, 1) << file;
     EXPECT_THAT(run.out, HasSubstr(said));
   }
+  // An output folder below a file.
+  const std::string below = temp.Place("empty.txt/out");
+  const ToolRun run = RunTool(MAKE_SOUNDS, std::string(SOUNDS_TXT) + " " + below);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_THAT(run.out, HasSubstr(below + ": cannot be written"));
 }
 
 }  // namespace
