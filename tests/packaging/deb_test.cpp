@@ -48,7 +48,7 @@ TEST_F(DebPackage, ItsFieldsNameTheGameItsLibrariesAndAJapaneseFont) {
   EXPECT_THAT(Field("Maintainer"), ::testing::MatchesRegex(".+ <.+@.+>"));
   const std::string depends = Field("Depends");
   for (const char* needed : {"fonts-morisawa-bizud-gothic | fonts-ipafont-gothic | fonts-noto-cjk",
-                             "libsdl2-2.0-0 (>=", "libsdl2-ttf-2.0-0 (>=", "libfontconfig1 (>=",
+                             "libsdl2-2.0-0 (>=", "libsdl2-ttf-2.0-0 (>=", "libsdl2-mixer-2.0-0 (>=", "libfontconfig1 (>=",
                              "libc6 (>="}) {
     EXPECT_THAT(depends, HasSubstr(needed));
   }
