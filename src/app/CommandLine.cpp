@@ -27,8 +27,8 @@ CommandLine Stop(int status) {
 
 }  // namespace
 
-CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envScale,
-                            std::ostream& out, std::ostream& err) {
+CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envScale, std::ostream& out,
+                            std::ostream& err, const char* envExtras) {
   CLI::App app{"４択クイズ: ４人のコンピューターと１０問の４択クイズで競うゲーム", "yontaku"};
   // Options start with - on every system; on Windows "/data/q.dat" is a file name, not an option.
   app.allow_windows_style_options(false);
@@ -36,11 +36,15 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
       "問題ファイルを指定しないときは、実行ファイルと同じフォルダー、\n"
       "$XDG_DATA_HOME/yontaku/（既定は ~/.local/share/yontaku/）、\n"
       "実行ファイルのフォルダーの ../share/yontaku/ の順に quizdata.dat を探します。\n"
-      "環境変数 YONTAKU_SCALE でも倍率を指定できます（--scale が優先）。");
+      "環境変数 YONTAKU_SCALE でも倍率を指定できます（--scale が優先）。\n"
+      "--extras か環境変数 YONTAKU_EXTRAS=1 でおまけモードになり、設定と記録を\n"
+      "$XDG_CONFIG_HOME/yontaku/settings.ini と $XDG_DATA_HOME/yontaku/records.tsv に残します。");
   std::string file;
   std::string scaleText;
   auto* fileOption = app.add_option("FILE", file, "遊ぶ問題ファイル（quizdata.dat の形式）");
   auto* scale = app.add_option("--scale", scaleText, "画面の倍率 1～4（既定 1）")->type_name("N");
+  bool extras = false;
+  app.add_flag("--extras", extras, "おまけモードで遊ぶ（正解の表示、記録、ふりかえり、マウスなど）");
   app.set_version_flag("--version", "yontaku " + kVersion, "版を表示して終わる");
   app.set_help_flag("-h,--help", "この説明を表示して終わる");
   try {
@@ -69,6 +73,18 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
       return Stop(2);
     }
     result.options.scale = *n;
+  }
+
+  if (extras) {
+    result.options.extras = true;
+  } else if (envExtras && *envExtras) {
+    const std::string value = envExtras;
+    if (value != "0" && value != "1") {
+      err << "yontaku: 環境変数 YONTAKU_EXTRAS には 1（おまけモード）か 0 を指定してください: "
+          << Visible(value) << "\n";
+      return Stop(2);
+    }
+    result.options.extras = value == "1";
   }
 
   if (fileOption->count() > 0 && file.empty()) {

@@ -3,9 +3,11 @@
 
 #include "text/GameCounts.h"
 
+struct ExtrasPlay;
 struct GameState;
 class Platform;
 
-void PlayMatch(GameState& g, Platform& io);
-void PollPlayerAnswer(GameState& g, Platform& io);
-void DrawTimerBar(GameState& g, Platform& io);
+// `x` is the extras mode's state; null (or the mode off) plays the plain game.
+void PlayMatch(GameState& g, Platform& io, ExtrasPlay* x = nullptr);
+void PollPlayerAnswer(GameState& g, Platform& io, ExtrasPlay* x = nullptr);
+void DrawTimerBar(GameState& g, Platform& io, ExtrasPlay* x = nullptr);

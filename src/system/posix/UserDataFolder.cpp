@@ -11,18 +11,19 @@
 
 namespace fs = std::filesystem;
 
-std::string XdgDataFolder(const char* xdgDataHome, const char* home) {
-  if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) {
-    return (fs::path(xdgDataHome) / "yontaku").string();  // as given: the system resolves ".."
+std::string XdgFolder(const char* xdgHome, const char* home, const char* fallback) {
+  if (xdgHome && fs::path(xdgHome).is_absolute()) {
+    return (fs::path(xdgHome) / "yontaku").string();  // as given: the system resolves ".."
   }
-  if (home && *home) return (fs::path(home) / ".local/share/yontaku").string();
+  if (home && *home) return (fs::path(home) / fallback / "yontaku").string();
   return {};
 }
 
 std::string UserDataFolder() { return XdgDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
 
-std::string MakeUserDataFolder() {
-  const std::string folder = UserDataFolder();
+std::string UserConfigFolder() { return XdgConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")); }
+
+std::string MakeUserFolder(const std::string& folder) {
   if (folder.empty()) return "HOME も XDG_DATA_HOME もありません";
   fs::path made;
   for (const fs::path& part : fs::path(folder)) {
@@ -31,3 +32,5 @@ std::string MakeUserDataFolder() {
   }
   return {};
 }
+
+std::string MakeUserDataFolder() { return MakeUserFolder(UserDataFolder()); }

@@ -1,7 +1,7 @@
 #include "system/UserDataFolder.h"
 
-#include <windows.h>
 #include <shlobj.h>
+#include <windows.h>
 
 #include <filesystem>
 
@@ -18,11 +18,15 @@ std::string UserDataFolder() {
   return folder;
 }
 
+// Windows keeps settings and data in the same roaming folder.
+std::string UserConfigFolder() { return UserDataFolder(); }
+
 // The folders under %APPDATA% take the user's own permissions from it, as Windows intends.
-std::string MakeUserDataFolder() {
-  const std::string folder = UserDataFolder();
+std::string MakeUserFolder(const std::string& folder) {
   if (folder.empty()) return "%APPDATA% のフォルダーがわかりません";
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(Widen(folder)), ec);
   return ec ? ec.message() : std::string();
 }
+
+std::string MakeUserDataFolder() { return MakeUserFolder(UserDataFolder()); }
