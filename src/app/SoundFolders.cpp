@@ -1,5 +1,6 @@
 #include "app/SoundFolders.h"
 
+#include "helpers/CueSound.h"
 #include "helpers/M_Function.h"
 #include "text/Utf8Path.h"
 
@@ -11,3 +12,8 @@ std::vector<std::string> SoundFolders(const std::string& appPath, const std::str
 }
 
 std::vector<std::string> SoundFolders() { return SoundFolders(AppPath(), YONTAKU_BUNDLED_SOUNDS); }
+
+CueSound& GameCueSound() {
+  static CueSound sound([] { return SoundFolders(); });
+  return sound;
+}
