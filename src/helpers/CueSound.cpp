@@ -44,5 +44,6 @@ void CueSound::Prepare(Platform& io) {
 
 void CueSound::Play(Platform& io, Cue cue) {
   if (Folder().empty()) return;
+  // One wave at a time, as the helper module plays them: a cue cuts the one still playing.
   io.PlayWave(PathUtf8(Utf8Path(Folder()) / CueWaveName(cue)), kPlayOnce);
 }

@@ -65,7 +65,8 @@ void PlayMatch(GameState& g, Platform& io, ExtrasPlay* x) {
         PollPlayerAnswer(g, io, x);
         if (g.playerAnswer != -1) PlayCue(io, x, Cue::AnswerTaken);
       }
-      // The tick goes by the bar's own tick reading: no reading more, no wake-up more.
+      // The tick goes by the bar's own tick reading: no reading more, no wake-up more. It sounds
+      // whether or not the player has answered, as the opponents may still answer.
       PlayTickIfDue(io, x, DrawTimerBar(g, io, x), tickLook);
       RevealOpponentAnswers(g, io);
       io.PumpEvents();  // what is pending; the wait that follows does the waiting
