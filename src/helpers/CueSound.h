@@ -18,7 +18,8 @@ class CueSound {
   // No folder: every cue is silent.
   CueSound() = default;
   // `folders` gives the folders in order of preference; the first that exists holds the waves.
-  // Both are asked for at the first cue, so that a game whose cues never play looks at no file.
+  // It is called, and the folders looked at, only at the first cue (or Prepare), so that a game
+  // whose cues never play looks at no file.
   explicit CueSound(std::function<std::vector<std::string>()> folders);
 
   // Looks for the folder of waves and opens the audio device, so that the first cue of an answer
