@@ -12,6 +12,7 @@
 #include "app/ExtrasFiles.h"
 #include "app/Main.h"
 #include "app/QuestionFilePlaces.h"
+#include "app/SoundFolders.h"
 #include "platform/ErrorBox.h"
 #include "platform/SdlPlatform.h"
 #include "state/GameState.h"
@@ -80,6 +81,7 @@ int Run(int argc, char** argv) {
   extras.settings = files.ReadSettings();
   extras.records = files.ReadRecords();
   extras.keeper = &files;
+  extras.sound = &GameCueSound();
   Main(state, io, seed, questionFile, &extras);
 }
 

@@ -9,6 +9,8 @@
 #include "state/Extras.h"
 #include "state/Records.h"
 
+class CueSound;
+
 // Keeps the mode's files; the program supplies one that writes them, tests their own.
 class ExtrasKeeper {
  public:
@@ -24,6 +26,8 @@ struct ExtrasPlay {
   Records records;
   std::string quizId;  // the hash of the question file in play: its key in the records
   ExtrasKeeper* keeper = nullptr;
+  // Plays the sound cues; none is silent.
+  CueSound* sound = nullptr;
   // The match in play, question by question.
   std::vector<AskedQuestion> asked;
   // How the last match went for the records: the best before it and whether it was beaten.

@@ -1,7 +1,9 @@
 #include "match/Judge.h"
 
+#include "match/Cues.h"
 #include "match/ExtrasMatch.h"
 #include "match/ExtrasPlay.h"
+#include "match/ExtrasSounds.h"
 #include "match/ExtrasWaits.h"
 #include "match/Scoring.h"
 #include "match/Views.h"
@@ -19,6 +21,7 @@ void JudgeQuestion(GameState& g, Platform& io, ExtrasPlay* x) {
     if (x->Has(&Extras::correctAnswer)) {
       DrawCorrectAnswer(io.Window(), g.correctChoice, g.choiceText[static_cast<size_t>(g.correctChoice)]);
     }
+    PlayCue(io, x, JudgementCue(result));
   }
   WaitToGoOn(io, x);
 }

@@ -4,6 +4,7 @@
 #include "match/Deck.h"
 #include "match/ExtrasMatch.h"
 #include "match/ExtrasPlay.h"
+#include "match/ExtrasSounds.h"
 #include "match/ExtrasWaits.h"
 #include "match/Judge.h"
 #include "match/Opponents.h"
@@ -41,6 +42,7 @@ void PlayMatch(GameState& g, Platform& io, ExtrasPlay* x) {
   g.questionNo = 0;
   g.correctCount.fill(0);
   g.score.fill(0);
+  PrepareCues(io, x);
   do {
     PrepareQuestion(g, io);
     PlanOpponentAnswers(g, io);
@@ -56,10 +58,16 @@ void PlayMatch(GameState& g, Platform& io, ExtrasPlay* x) {
     g.playerAnswer = -1;
     MuteKey mute(io, x);
     if (extras) io.TakeClick();  // a click from before the window answers nothing
+    int32_t tickLook = 0;
     // The window always runs its full ten seconds, answered or not.
     do {
-      if (g.playerAnswer == -1) PollPlayerAnswer(g, io, x);
-      DrawTimerBar(g, io, x);
+      if (g.playerAnswer == -1) {
+        PollPlayerAnswer(g, io, x);
+        if (g.playerAnswer != -1) PlayCue(io, x, Cue::AnswerTaken);
+      }
+      // The tick goes by the bar's own tick reading: no reading more, no wake-up more. It sounds
+      // whether or not the player has answered, as the opponents may still answer.
+      PlayTickIfDue(io, x, DrawTimerBar(g, io, x), tickLook);
       RevealOpponentAnswers(g, io);
       io.PumpEvents();  // what is pending; the wait that follows does the waiting
       mute.Look();
@@ -88,8 +96,9 @@ void PollPlayerAnswer(GameState& g, Platform& io, ExtrasPlay* x) {
   }
 }
 
-void DrawTimerBar(GameState& g, Platform& io, ExtrasPlay* x) {
+int32_t DrawTimerBar(GameState& g, Platform& io, ExtrasPlay* x) {
   const int32_t elapsed = Elapsed(g, io);
   const bool last = x && x->Has(&Extras::lastSeconds) && elapsed >= kLastSecondsFromMs;
   PaintTimerBar(io, elapsed, last ? Colour::Yellow : Colour::Cyan);
+  return elapsed;
 }

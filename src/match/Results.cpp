@@ -1,7 +1,9 @@
 #include "match/Results.h"
 
+#include "match/Cues.h"
 #include "match/ExtrasMatch.h"
 #include "match/ExtrasPlay.h"
+#include "match/ExtrasSounds.h"
 #include "match/ExtrasWaits.h"
 #include "match/Rank.h"
 #include "platform/Platform.h"
@@ -20,6 +22,7 @@ void ShowResults(GameState& g, Platform& io, ExtrasPlay* x) {
       const FileRecord& r = x->Record();
       DrawRecordLine(io.Window(), x->bestBeaten, r.best, r.bestDate);
     }
+    if (const auto cue = ResultsCue(ranking)) PlayCue(io, x, *cue);
   }
   WaitToGoOn(io, x);
 }

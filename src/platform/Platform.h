@@ -8,6 +8,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/Random.h"
+#include "system/Sound.h"
 
 // Key codes that the game queries.
 constexpr int32_t KEY_SPACE = 32;
@@ -66,6 +67,10 @@ class Platform {
 
   // The game's one random generator.
   virtual Random& Rng() { return random_; }
+
+  // The helper module's wave playback (system/Sound.h), here so that tests can hear what the
+  // game asks to play. Only the extras mode's sound cues call it.
+  virtual void PlayWave(const std::string& fileName, int16_t mode) { ::PlayWave(fileName, mode); }
 
  private:
   Random random_;

@@ -42,6 +42,10 @@ class ScriptedPlatform : public Platform {
   void SleepUntilKeyUp(int32_t maxMs) override;
   [[noreturn]] void EndProcess() override { throw CloseRequested{}; }
   Random& Rng() override { return random; }
+  // Records the request and plays nothing.
+  void PlayWave(const std::string& fileName, int16_t mode) override {
+    waves.push_back({fileName, mode, NowMs()});
+  }
 
   // Key `key` is down from `from` to `to` (virtual milliseconds since the start, to excluded).
   void Press(int32_t key, uint64_t from, uint64_t to);
@@ -74,6 +78,13 @@ class ScriptedPlatform : public Platform {
   int sleeps = 0;
   // What each PumpEventsWithin allowed the pump to wait for an event.
   std::vector<int32_t> idleLimits;
+  // Every wave the game asked to play, in order.
+  struct WaveRequest {
+    std::string fileName;
+    int16_t mode;
+    uint64_t atMs;  // virtual milliseconds since the start
+  };
+  std::vector<WaveRequest> waves;
 
   // How far each operation moves the virtual clock, in microseconds.
   uint64_t tickStepUs = 10;
