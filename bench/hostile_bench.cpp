@@ -1,8 +1,8 @@
 // Hostile inputs against the game's loader and every tool command: wall time and peak memory of
 // each run, in a child process of its own so that the figures are the run's alone.
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -39,8 +39,7 @@ void Measure(const std::string& what, const std::function<void()>& body) {
   int status = 0;
   struct rusage usage {};
   wait4(child, &status, 0, &usage);
-  const double ms =
-      std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   std::printf("%-44s %9.0f ms %8.1f MB  %s\n", what.c_str(), ms, static_cast<double>(usage.ru_maxrss) / 1024.0,
               WIFSIGNALED(status) ? "KILLED BY A SIGNAL" : "");
 }

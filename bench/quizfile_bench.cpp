@@ -53,9 +53,10 @@ int main() {
   const auto start = steady_clock::now();
   LoadQuizData(g, io, dat);
   const double loadMs = duration<double, std::milli>(steady_clock::now() - start).count();
-  std::printf("game load: %.1f ms for %d rows (goal under 100 ms); peak memory %.1f MB, %.1f MB more than before\n",
-              loadMs, g.quizLast + 1, static_cast<double>(PeakKilobytes(getpid())) / 1024.0,
-              static_cast<double>(PeakKilobytes(getpid()) - before) / 1024.0);
+  std::printf(
+      "game load: %.1f ms for %d rows (goal under 100 ms); peak memory %.1f MB, %.1f MB more than before\n",
+      loadMs, g.quizLast + 1, static_cast<double>(PeakKilobytes(getpid())) / 1024.0,
+      static_cast<double>(PeakKilobytes(getpid()) - before) / 1024.0);
 
   const double check = Best(std::string(TOOL_PATH) + " check " + dat + " > /dev/null");
   const double wc = Best("wc -l " + dat + " > /dev/null");

@@ -37,7 +37,8 @@ Load Measure(pid_t pid, duration<double> span) {
   const auto start = steady_clock::now();
   std::this_thread::sleep_for(span);
   const double wall = duration<double>(steady_clock::now() - start).count();
-  return {static_cast<double>(VoluntarySwitches(pid) - wakesBefore) / wall, 100.0 * (CpuSeconds(pid) - cpuBefore) / wall};
+  return {static_cast<double>(VoluntarySwitches(pid) - wakesBefore) / wall,
+          100.0 * (CpuSeconds(pid) - cpuBefore) / wall};
 }
 
 struct Figures {
@@ -84,12 +85,14 @@ std::optional<Figures> Play(XServer& x, const std::string& game, duration<double
     const auto started = steady_clock::now();
     GameProcess p(x, game, (dir / "play").string());
     Window w = 0;
-    WaitFor([&] {
-      for (Window c : FindWindows(d, "４択クイズプログラム Ver")) {
-        if (Viewable(d, c) && Title(Grab(d, c))) w = c;
-      }
-      return w != 0;
-    }, 10s);
+    WaitFor(
+        [&] {
+          for (Window c : FindWindows(d, "４択クイズプログラム Ver")) {
+            if (Viewable(d, c) && Title(Grab(d, c))) w = c;
+          }
+          return w != 0;
+        },
+        10s);
     if (w == 0) return failed("the title did not appear", p);
     f.toTitleMs = duration<double, std::milli>(steady_clock::now() - started).count();
     const auto shows = [&](bool (*what)(const Picture&), milliseconds timeout) {
@@ -173,7 +176,8 @@ int main(int argc, char** argv) {
   const std::optional<Figures> now = Play(x, GAME_PATH, span);
   if (!now) return 1;
 
-  std::printf("over %.0f s per screen; wake-ups are voluntary context switches of all the game's threads\n", seconds);
+  std::printf("over %.0f s per screen; wake-ups are voluntary context switches of all the game's threads\n",
+              seconds);
   std::printf("  %-26s %-18s %20s", "screen", "goal", "this build");
   if (before) std::printf("   %20s", "baseline");
   std::printf("\n");

@@ -21,8 +21,8 @@ std::vector<QuestionFilePlace> QuestionFilePlaces(const std::string& appPath, co
   // The executable's folder is as the system resolved it, without links, so taking
   // "bin/../share" as text leads where the system would.
   const fs::path installed = exe / Utf8Path(bundled);
-  places.push_back({PathUtf8(appPath.empty() ? installed : installed.lexically_normal()),
-                    appPath.empty() ? unknown : ""});
+  places.push_back(
+      {PathUtf8(appPath.empty() ? installed : installed.lexically_normal()), appPath.empty() ? unknown : ""});
   return places;
 }
 

@@ -55,8 +55,7 @@ class Locked {
 // arguments overflows, and only coordinates on the destination surface are visited, so that a
 // huge span costs no more than the surface.
 std::vector<std::pair<int64_t, int64_t>> MapSpan(int32_t srcPos, int32_t srcSize, int32_t srcLimit,
-                                                 int32_t destPos, int32_t destSize,
-                                                 int32_t destLimit) {
+                                                 int32_t destPos, int32_t destSize, int32_t destLimit) {
   std::vector<std::pair<int64_t, int64_t>> pairs;
   const int64_t first = std::max<int64_t>(0, destPos);
   const int64_t last = std::min<int64_t>(destLimit, int64_t{destPos} + destSize);
@@ -111,27 +110,24 @@ void Masked(SDL_Surface* andDC, SDL_Surface* orDC, Rect src, SDL_Surface* destDC
 
 }  // namespace
 
-void BltCopy(SDL_Surface* srcDC, int32_t srcX, int32_t srcY, int32_t width, int32_t height,
-             SDL_Surface* destDC, int32_t destX, int32_t destY) {
-  Raster(srcDC, {srcX, srcY, width, height}, destDC, {destX, destY, width, height},
-         RasterOp::Copy);
+void BltCopy(SDL_Surface* srcDC, int32_t srcX, int32_t srcY, int32_t width, int32_t height, SDL_Surface* destDC,
+             int32_t destX, int32_t destY) {
+  Raster(srcDC, {srcX, srcY, width, height}, destDC, {destX, destY, width, height}, RasterOp::Copy);
 }
 
-void StretchCopy(SDL_Surface* srcDC, int32_t srcX, int32_t srcY, int32_t srcWidth,
-                 int32_t srcHeight, SDL_Surface* destDC, int32_t destX, int32_t destY,
-                 int32_t destWidth, int32_t destHeight) {
+void StretchCopy(SDL_Surface* srcDC, int32_t srcX, int32_t srcY, int32_t srcWidth, int32_t srcHeight,
+                 SDL_Surface* destDC, int32_t destX, int32_t destY, int32_t destWidth, int32_t destHeight) {
   Raster(srcDC, {srcX, srcY, srcWidth, srcHeight}, destDC, {destX, destY, destWidth, destHeight},
          RasterOp::Copy);
 }
 
-void BltMasked(SDL_Surface* andDC, SDL_Surface* orDC, int32_t srcX, int32_t srcY, int32_t width,
-               int32_t height, SDL_Surface* destDC, int32_t destX, int32_t destY) {
+void BltMasked(SDL_Surface* andDC, SDL_Surface* orDC, int32_t srcX, int32_t srcY, int32_t width, int32_t height,
+               SDL_Surface* destDC, int32_t destX, int32_t destY) {
   Masked(andDC, orDC, {srcX, srcY, width, height}, destDC, {destX, destY, width, height});
 }
 
-void StretchMasked(SDL_Surface* andDC, SDL_Surface* orDC, int32_t srcX, int32_t srcY,
-                   int32_t srcWidth, int32_t srcHeight, SDL_Surface* destDC, int32_t destX,
-                   int32_t destY, int32_t destWidth, int32_t destHeight) {
-  Masked(andDC, orDC, {srcX, srcY, srcWidth, srcHeight}, destDC,
-         {destX, destY, destWidth, destHeight});
+void StretchMasked(SDL_Surface* andDC, SDL_Surface* orDC, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                   int32_t srcHeight, SDL_Surface* destDC, int32_t destX, int32_t destY, int32_t destWidth,
+                   int32_t destHeight) {
+  Masked(andDC, orDC, {srcX, srcY, srcWidth, srcHeight}, destDC, {destX, destY, destWidth, destHeight});
 }

@@ -58,11 +58,14 @@ DealtChoices DealChoices(const std::array<std::string, kChoiceCount>& pieces, Ra
   return dealt;
 }
 
-void ShuffleQuestionOrder(GameState& g, Platform& io) { g.questionOrder = DealQuestionOrder(g.quizLast + 1, io.Rng()); }
+void ShuffleQuestionOrder(GameState& g, Platform& io) {
+  g.questionOrder = DealQuestionOrder(g.quizLast + 1, io.Rng());
+}
 
 void PrepareQuestion(GameState& g, Platform& io) {
   if (g.questionNo < 0 || static_cast<size_t>(g.questionNo) >= g.questionOrder.size()) {
-    throw GameError("問題が足りません。\n" + Visible(g.quizFile) + ": " + TooFewQuestionsText(g.questionOrder.size()));
+    throw GameError("問題が足りません。\n" + Visible(g.quizFile) + ": " +
+                    TooFewQuestionsText(g.questionOrder.size()));
   }
   const int k = g.questionOrder[static_cast<size_t>(g.questionNo)];
   const std::string& s = g.quizChoices[static_cast<size_t>(k)];

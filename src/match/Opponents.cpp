@@ -40,8 +40,8 @@ void PlanOpponentAnswers(GameState& g, Platform& io) {
   const int row = g.questionOrder[static_cast<size_t>(g.questionNo)];
   const int c = g.quizCategory[static_cast<size_t>(row)];
   if (c < 0) {
-    throw GameError("問題ファイルに誤りがあります。\n" + RecordPlace(g, row) + "分類 " +
-                    std::to_string(c) + " は負の数です。分類は " + CategoryRangeText() + " で書いてください。");
+    throw GameError("問題ファイルに誤りがあります。\n" + RecordPlace(g, row) + "分類 " + std::to_string(c) +
+                    " は負の数です。分類は " + CategoryRangeText() + " で書いてください。");
   }
   for (size_t i = 0; i < kOpponentCount; ++i) {
     g.cpuAnswered[i] = FALSE_FLAG;

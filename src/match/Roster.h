@@ -7,5 +7,4 @@
 struct GameState;
 
 void LoadOpponents(GameState& g);
-void AddOpponent(GameState& g, int16_t index, int16_t speed, const std::string& name,
-                 const std::string& skill);
+void AddOpponent(GameState& g, int16_t index, int16_t speed, const std::string& name, const std::string& skill);

@@ -89,8 +89,8 @@ bool ShowInGameWindow(const std::string& message) {
   }
   canvas.SetTextColour(Colour::Yellow);
   canvas.PrintAt(16, 280, "【スペースキーで閉じる】");
-  SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        Canvas::kWidth, Canvas::kHeight, SDL_WINDOW_HIDDEN);
+  SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Canvas::kWidth,
+                                        Canvas::kHeight, SDL_WINDOW_HIDDEN);
   if (!window) return false;
   if (!SDL_GetWindowSurface(window)) {
     SDL_DestroyWindow(window);

@@ -54,8 +54,7 @@ Font::Glyph& Font::Lookup(char32_t c, bool needCoverage) {
   if (needCoverage && !g.rendered) {
     g.rendered = true;
     // A character the face cannot draw (a control character, say) leaves no mark.
-    SDL_Surface* s = c >= 0x20 ? TTF_RenderGlyph32_Blended(font_, c, SDL_Color{255, 255, 255, 255})
-                               : nullptr;
+    SDL_Surface* s = c >= 0x20 ? TTF_RenderGlyph32_Blended(font_, c, SDL_Color{255, 255, 255, 255}) : nullptr;
     if (s) {
       SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
       SDL_FreeSurface(s);
@@ -65,8 +64,8 @@ Font::Glyph& Font::Lookup(char32_t c, bool needCoverage) {
         g.coverage.resize(static_cast<size_t>(g.width) * static_cast<size_t>(g.height));
         SDL_LockSurface(argb);
         for (int y = 0; y < g.height; ++y) {
-          const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                              y * argb->pitch);
+          const auto* row =
+              reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
           for (int x = 0; x < g.width; ++x) {
             g.coverage[static_cast<size_t>(y * g.width + x)] = static_cast<uint8_t>(row[x] >> 24);
           }
@@ -98,8 +97,7 @@ void Font::Draw(SDL_Surface* dst, int x, int y, char32_t c, Colour colour) {
       const auto mix = [a](uint32_t under, uint32_t over) {
         return (over * a + under * (255 - a) + 127) / 255;
       };
-      row[px] = (mix((old >> 16) & 0xFF, r) << 16) | (mix((old >> 8) & 0xFF, gr) << 8) |
-                mix(old & 0xFF, b);
+      row[px] = (mix((old >> 16) & 0xFF, r) << 16) | (mix((old >> 8) & 0xFF, gr) << 8) | mix(old & 0xFF, b);
     }
   }
   SDL_UnlockSurface(dst);

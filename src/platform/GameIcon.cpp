@@ -17,8 +17,8 @@ void SetGameIcon(SDL_Window* window) {
   }
   const int width = static_cast<int>(image.width);
   const int height = static_cast<int>(image.height);
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4,
-                                                         SDL_PIXELFORMAT_BGRA32);
+  SDL_Surface* icon =
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_BGRA32);
   if (!icon) return;
   SDL_SetWindowIcon(window, icon);  // SDL copies the pixels
   SDL_FreeSurface(icon);

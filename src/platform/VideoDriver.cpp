@@ -28,18 +28,17 @@ void RequireVisibleDisplay() {
   if (!UnseenFallbackDriver()) return;
   const char* display = SDL_getenv("DISPLAY");
   const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
-  throw GameError(
-      std::string("画面を開けませんでした: ディスプレイにつながりません（DISPLAY=") +
-      (display ? display : "なし") + "、WAYLAND_DISPLAY=" + (wayland ? wayland : "なし") +
-      "）。\nデスクトップの中で起動してください（ssh では X の転送が要ります）。");
+  throw GameError(std::string("画面を開けませんでした: ディスプレイにつながりません（DISPLAY=") +
+                  (display ? display : "なし") + "、WAYLAND_DISPLAY=" + (wayland ? wayland : "なし") +
+                  "）。\nデスクトップの中で起動してください（ssh では X の転送が要ります）。");
 }
 
 void RequireWindowSurface(SDL_Window* window) {
   if (SDL_GetWindowSurface(window)) return;
   const std::string cause = SDL_GetError();
   const int depth = ScreenDepth(window);
-  const std::string colours =
-      depth > 0 ? "この画面の色数（" + std::to_string(depth) + " ビット）では表示できません"
-                : "この画面の色数では表示できません";
+  const std::string colours = depth > 0
+                                  ? "この画面の色数（" + std::to_string(depth) + " ビット）では表示できません"
+                                  : "この画面の色数では表示できません";
   throw GameError(colours + "（" + cause + "）。\n24 ビット（フルカラー）の画面で起動してください。");
 }

@@ -29,8 +29,8 @@ int ScaleForDisplay(int asked, std::ostream& notice) {
     // The window keeps its size: the picture is never drawn smaller than 640 x 320.
     notice << "yontaku: ";
     if (asked > 1) notice << "倍率 " << asked << " のウィンドウ（" << window(asked) << "）も、";
-    notice << "倍率 1 のウィンドウ（" << window(1) << (asked > 1 ? "）も" : "）は") << "画面の使える範囲（" << area
-           << "）に収まりません。はみ出したまま倍率 1 で開きます。" << std::endl;
+    notice << "倍率 1 のウィンドウ（" << window(1) << (asked > 1 ? "）も" : "）は") << "画面の使える範囲（"
+           << area << "）に収まりません。はみ出したまま倍率 1 で開きます。" << std::endl;
   }
   return scale;
 }

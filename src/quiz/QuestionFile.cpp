@@ -26,8 +26,8 @@ void LoadQuizData(GameState& g, Platform& io, const std::string& path) {
   g.quizFile = path;
   QuizRecords records(ReadQuizFileForGame(path), kQuizKey);
   const auto fail = [&path](const QuizProblem& p) {
-    throw GameError("問題ファイルに誤りがあります。\n" + Visible(path) + ":" + std::to_string(p.line) +
-                    ": " + p.message);
+    throw GameError("問題ファイルに誤りがあります。\n" + Visible(path) + ":" + std::to_string(p.line) + ": " +
+                    p.message);
   };
   std::vector<QuizProblem> problems;
   QuizRecord record;
@@ -46,8 +46,7 @@ void LoadQuizData(GameState& g, Platform& io, const std::string& path) {
   io.SetCaption(io.Caption() + " （収録問題数：" + std::to_string(g.quizLast + 1) + "）");
 }
 
-void AddQuestion(GameState& g, int16_t category, const std::string& question,
-                 const std::string& choices) {
+void AddQuestion(GameState& g, int16_t category, const std::string& question, const std::string& choices) {
   const auto rows = static_cast<size_t>(g.quizLast) + 1;
   g.quizQuestion.resize(rows);
   g.quizChoices.resize(rows);

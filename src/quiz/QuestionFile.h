@@ -13,5 +13,4 @@ class Platform;
 void LoadQuizData(GameState& g, Platform& io, const std::string& path);
 
 // Appends one row at index quizLast; the caller has set quizLast to the new row's index.
-void AddQuestion(GameState& g, int16_t category, const std::string& question,
-                 const std::string& choices);
+void AddQuestion(GameState& g, int16_t category, const std::string& question, const std::string& choices);

@@ -90,7 +90,10 @@ bool QuizFileReader::ReadItem(std::string& item, ItemEnd& end, std::vector<QuizP
     const size_t stop = bytes_.find_first_of(",\r\n", pos_);
     pos_ = stop == std::string::npos ? bytes_.size() : stop;
     if (pos_ < bytes_.size()) {
-      if (bytes_[pos_] == ',') ++pos_; else SkipLineEnd();
+      if (bytes_[pos_] == ',')
+        ++pos_;
+      else
+        SkipLineEnd();
     }
     end = ItemEnd::Junk;
   }
@@ -142,9 +145,9 @@ bool DecodeRecord(const RawRecord& record, uint16_t key, DecodedRecord& out,
   const size_t before = problems.size();
   for (auto [half, name] : {std::pair{question, "問題文"}, std::pair{choices, "選択肢"}}) {
     if (half.size() > static_cast<size_t>(kMaxHalfLength)) {
-      problems.push_back({record.line, std::string(name) + "が長すぎます（" +
-                                           std::to_string(half.size()) + " 文字。16進で " +
-                                           std::to_string(kMaxHalfLength) + " 文字まで）。"});
+      problems.push_back({record.line, std::string(name) + "が長すぎます（" + std::to_string(half.size()) +
+                                           " 文字。16進で " + std::to_string(kMaxHalfLength) +
+                                           " 文字まで）。"});
     }
   }
   out.question = DecodeChecked(question, key, record.line, "問題文", problems);

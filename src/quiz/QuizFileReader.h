@@ -10,11 +10,11 @@
 
 // One record as it stands in the file, before its texts are descrambled.
 struct RawRecord {
-  int64_t line = 0;           // where the record starts
+  int64_t line = 0;  // where the record starts
   int16_t category = 0;
   bool categoryIsNumber = true;
-  std::string categoryItem;   // as written, for messages
-  std::string text;           // question half, "<>", choices half
+  std::string categoryItem;  // as written, for messages
+  std::string text;          // question half, "<>", choices half
 };
 
 // Reads records item by item: blanks before an item are skipped, a quoted item runs to the
@@ -61,7 +61,7 @@ bool DecodeRecord(const RawRecord& record, uint16_t key, DecodedRecord& out,
 
 // One record, read and descrambled.
 struct QuizRecord {
-  int32_t number = 0;     // 1 for the file's first record
+  int32_t number = 0;  // 1 for the file's first record
   RawRecord raw;
   DecodedRecord text;
   bool complete = false;  // read to its end; false when the file ended inside it

@@ -29,8 +29,8 @@ std::string DecodeChecked(std::string_view text, uint16_t key, int64_t line, con
     for (size_t k = 0; k < group.size(); ++k) {
       const int digit = HexValue(group[k]);
       if (digit < 0) {
-        problems.push_back({line, std::string(half) + "の " + std::to_string(off + k + 1) +
-                                      " 文字目 " + ShownByte(group[k]) +
+        problems.push_back({line, std::string(half) + "の " + std::to_string(off + k + 1) + " 文字目 " +
+                                      ShownByte(group[k]) +
                                       " は16進数字ではありません（使えるのは 0-9, A-F, a-f）。"});
         return result;
       }
@@ -46,9 +46,8 @@ std::string DecodeChecked(std::string_view text, uint16_t key, int64_t line, con
         char hex[8];
         std::snprintf(hex, sizeof hex, "%04X", code);
         problems.push_back({line,
-                            std::string(half) + "の " + std::to_string(off / 4 + 1) +
-                                " 文字目の文字コード " + hex +
-                                " はシフトJIS（CP932）の文字ではないため「?」と表示されます。",
+                            std::string(half) + "の " + std::to_string(off / 4 + 1) + " 文字目の文字コード " +
+                                hex + " はシフトJIS（CP932）の文字ではないため「?」と表示されます。",
                             false});
         reportedUndefined = true;
       }

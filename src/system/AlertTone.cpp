@@ -25,13 +25,13 @@ std::vector<uint8_t> AlertToneWave() {
   PutLE(wav, 36 + kFrames * 2, 4);
   PutTag(wav, "WAVE");
   PutTag(wav, "fmt ");
-  PutLE(wav, 16, 4);          // format chunk size
-  PutLE(wav, 1, 2);           // PCM
-  PutLE(wav, 1, 2);           // mono
-  PutLE(wav, kRate, 4);       // frames per second
-  PutLE(wav, kRate * 2, 4);   // bytes per second
-  PutLE(wav, 2, 2);           // bytes per frame
-  PutLE(wav, 16, 2);          // bits per sample
+  PutLE(wav, 16, 4);         // format chunk size
+  PutLE(wav, 1, 2);          // PCM
+  PutLE(wav, 1, 2);          // mono
+  PutLE(wav, kRate, 4);      // frames per second
+  PutLE(wav, kRate * 2, 4);  // bytes per second
+  PutLE(wav, 2, 2);          // bytes per frame
+  PutLE(wav, 16, 2);         // bits per sample
   PutTag(wav, "data");
   PutLE(wav, kFrames * 2, 4);
   for (uint32_t i = 0; i < kFrames; ++i) {

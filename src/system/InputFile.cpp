@@ -64,7 +64,8 @@ std::string ReadInputFile(const std::string& path, uint64_t maxBytes, const std:
     if (n < 0) throw cannotRead(failure);
     if (n == 0) break;
     // The file may grow while it is read; the bound holds for what is read, not only the size.
-    if (bytes.size() + static_cast<uint64_t>(n) > maxBytes) throw tooLarge(bytes.size() + static_cast<uint64_t>(n));
+    if (bytes.size() + static_cast<uint64_t>(n) > maxBytes)
+      throw tooLarge(bytes.size() + static_cast<uint64_t>(n));
     bytes.append(buf, static_cast<size_t>(n));
   }
   return bytes;

@@ -34,8 +34,10 @@ void CheckFolder(const std::string& folder) {
 std::string FolderFault(const std::string& shownFolder, const SystemFailure& failure) {
   const std::string why = "（" + Reason(failure) + "）。";
   switch (failure.cause) {
-    case SystemFailure::Cause::Denied: return "出力先のフォルダー " + shownFolder + " に書き込む権限がありません" + why;
-    case SystemFailure::Cause::ReadOnly: return "出力先のフォルダー " + shownFolder + " は読み取り専用です" + why;
+    case SystemFailure::Cause::Denied:
+      return "出力先のフォルダー " + shownFolder + " に書き込む権限がありません" + why;
+    case SystemFailure::Cause::ReadOnly:
+      return "出力先のフォルダー " + shownFolder + " は読み取り専用です" + why;
     default: return "出力先のフォルダー " + shownFolder + " にファイルを作れません" + why;
   }
 }
@@ -75,7 +77,8 @@ void ReplaceFile(const std::string& path, const std::string& text, const std::fu
   switch (done.stage) {
     case Replacement::Stage::Done: return;
     case Replacement::Stage::FolderUnopened:
-      throw GameError("出力先のフォルダー " + Visible(folder) + " を開けません（" + Reason(done.failure) + "）。");
+      throw GameError("出力先のフォルダー " + Visible(folder) + " を開けません（" + Reason(done.failure) +
+                      "）。");
     case Replacement::Stage::FolderRefused: throw GameError(FolderFault(Visible(folder), done.failure));
     case Replacement::Stage::WriteFailed: break;
   }

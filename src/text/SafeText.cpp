@@ -7,9 +7,8 @@
 namespace {
 
 bool Hidden(char32_t c) {
-  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) ||
-         (c >= 0x2066 && c <= 0x2069) || c == 0x2028 || c == 0x2029 || c == 0x200E ||
-         c == 0x200F || c == 0x061C;
+  return c < 0x20 || (c >= 0x7F && c <= 0x9F) || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) ||
+         c == 0x2028 || c == 0x2029 || c == 0x200E || c == 0x200F || c == 0x061C;
 }
 
 void AppendVisible(std::string& out, std::string_view text, size_t pos, const Utf8Char& next) {

@@ -50,14 +50,19 @@ TEST_F(CommandLineTest, TheScaleComesFromTheOptionElseTheEnvironmentElseIsOne) {
     const char* env;
     int scale;
   } cases[] = {
-      {{}, nullptr, 1},          {{}, "", 1},           {{"--scale", "2"}, nullptr, 2},
-      {{"--scale=4"}, nullptr, 4}, {{}, "3", 3},        {{"--scale", "1"}, "3", 1},
+      {{}, nullptr, 1},
+      {{}, "", 1},
+      {{"--scale", "2"}, nullptr, 2},
+      {{"--scale=4"}, nullptr, 4},
+      {{}, "3", 3},
+      {{"--scale", "1"}, "3", 1},
       {{"--scale", "2"}, "junk", 2},  // the option wins, so a bad environment does not matter
   };
   for (const auto& c : cases) {
     const Outcome r = Read(c.args, c.env);
     ASSERT_FALSE(r.line.exitNow) << r.err;
-    EXPECT_EQ(r.line.options.scale, c.scale) << (c.args.empty() ? "" : c.args.back()) << " env " << (c.env ? c.env : "-");
+    EXPECT_EQ(r.line.options.scale, c.scale)
+        << (c.args.empty() ? "" : c.args.back()) << " env " << (c.env ? c.env : "-");
     EXPECT_EQ(r.line.options.file, "");
     EXPECT_EQ(r.err, "");
   }

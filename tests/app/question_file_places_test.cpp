@@ -25,14 +25,16 @@ std::vector<std::string> LookedIn(const std::vector<QuestionFilePlace>& places) 
 }
 
 TEST(QuestionFilePlaces, BesideTheGameThenTheUsersDataThenTheInstalledShare) {
-  EXPECT_THAT(LookedIn(QuestionFilePlaces("/opt/y/bin/", "/home/u/data/yontaku", "../share/yontaku/quizdata.dat")),
-              ElementsAre("/opt/y/bin/quizdata.dat", "/home/u/data/yontaku/quizdata.dat",
-                          "/opt/y/share/yontaku/quizdata.dat"));
+  EXPECT_THAT(
+      LookedIn(QuestionFilePlaces("/opt/y/bin/", "/home/u/data/yontaku", "../share/yontaku/quizdata.dat")),
+      ElementsAre("/opt/y/bin/quizdata.dat", "/home/u/data/yontaku/quizdata.dat",
+                  "/opt/y/share/yontaku/quizdata.dat"));
   // A user without a data folder has no place of their own.
   EXPECT_THAT(LookedIn(QuestionFilePlaces("/usr/games/", "", "../share/yontaku/quizdata.dat")),
               ElementsAre("/usr/games/quizdata.dat", "/usr/share/yontaku/quizdata.dat"));
   // The user's folder is taken as given: the system resolves any "..".
-  EXPECT_THAT(LookedIn(QuestionFilePlaces("/usr/games/", "/home/u/link/../data/yontaku", "../share/yontaku/quizdata.dat")),
+  EXPECT_THAT(LookedIn(QuestionFilePlaces("/usr/games/", "/home/u/link/../data/yontaku",
+                                          "../share/yontaku/quizdata.dat")),
               ::testing::Contains("/home/u/link/../data/yontaku/quizdata.dat"));
 }
 
@@ -54,7 +56,8 @@ TEST_F(FindQuestionFileTest, TheFirstPlaceThatHoldsAFileWins) {
   std::ofstream(Place("second")) << "";
   std::ofstream(Place("third")) << "";
   fs::create_directory(Place("first"));  // a folder of that name is no question file
-  EXPECT_EQ(FindQuestionFile({{Place("first"), ""}, {Place("second"), ""}, {Place("third"), ""}}), Place("second"));
+  EXPECT_EQ(FindQuestionFile({{Place("first"), ""}, {Place("second"), ""}, {Place("third"), ""}}),
+            Place("second"));
   EXPECT_EQ(FindQuestionFile({{Place("third"), ""}, {Place("second"), ""}}), Place("third"));
   // A skipped place is not looked in, even where a file of its name exists.
   EXPECT_EQ(FindQuestionFile({{Place("third"), "why"}, {Place("second"), ""}}), Place("second"));

@@ -41,7 +41,8 @@ void WriteQuestionFile(const std::string& tool, const std::filesystem::path& tab
     std::string line;
     for (int i = 0; i < count && std::getline(in, line); ++i) out << line << "\n";
   }
-  const auto r = RunCommand(ShellQuote(tool) + " encode " + ShellQuote(part) + " -o " + ShellQuote(output.string()));
+  const auto r =
+      RunCommand(ShellQuote(tool) + " encode " + ShellQuote(part) + " -o " + ShellQuote(output.string()));
   std::filesystem::remove(part);
   if (r.status != 0) throw std::runtime_error("encode failed: " + r.output);
 }

@@ -58,12 +58,14 @@ class EndToEnd : public ::testing::Test {
   // The game's window once it is on screen.
   Window GameWindow() {
     Window found = 0;
-    WaitFor([&] {
-      for (Window w : FindWindows(d(), kCaption)) {
-        if (Viewable(d(), w)) found = w;
-      }
-      return found != 0;
-    }, 10s);
+    WaitFor(
+        [&] {
+          for (Window w : FindWindows(d(), kCaption)) {
+            if (Viewable(d(), w)) found = w;
+          }
+          return found != 0;
+        },
+        10s);
     return found;
   }
   // The game's window, focused as a player's click would, once the title is on it; 0 if not.
@@ -78,7 +80,8 @@ class EndToEnd : public ::testing::Test {
   bool WaitForScreen(Window w, const std::function<bool(const Picture&)>& shows, std::chrono::milliseconds t) {
     Picture last;
     if (WaitFor([&] { return shows(last = Grab(d(), w)); }, t)) return true;
-    const std::string path = fs::temp_directory_path() / ("yontaku-e2e-failed-" + std::to_string(++failures) + ".png");
+    const std::string path =
+        fs::temp_directory_path() / ("yontaku-e2e-failed-" + std::to_string(++failures) + ".png");
     SavePng(last, path);
     ADD_FAILURE() << "the screen did not come; the last picture is " << path;
     return false;
@@ -107,6 +110,5 @@ class EndToEnd : public ::testing::Test {
   static inline std::string startError;
   fs::path dir;
 };
-
 
 }  // namespace e2e

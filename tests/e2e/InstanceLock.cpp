@@ -28,7 +28,8 @@ SilentDisplay::SilentDisplay() {
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(6000 + number));  // X's port for the display
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && listen(listener_, 4) == 0) {
+    if (bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        listen(listener_, 4) == 0) {
       name_ = "127.0.0.1:" + std::to_string(number);
       return;
     }

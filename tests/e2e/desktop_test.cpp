@@ -29,7 +29,8 @@ std::string DesktopValue(const fs::path& file, const std::string& key) {
 }
 
 // What xprop says of one property of the window, in a UTF-8 locale.
-std::string Xprop(const XServer& server, Window w, const std::string& property, const std::string& format = "") {
+std::string Xprop(const XServer& server, Window w, const std::string& property,
+                  const std::string& format = "") {
   return RunCommand("LC_ALL=C.UTF-8 DISPLAY=" + server.Name() + " xprop -notype -id " + std::to_string(w) +
                     (format.empty() ? "" : " -f " + property + " " + format) + " " + property)
       .output;
@@ -64,7 +65,10 @@ TEST_F(EndToEnd, TheWindowClassTitleAndIconAgreeWithTheDesktopEntry) {
   // The icon is the entry's icon as the build renders it: width, height, then ARGB pixels.
   const fs::path png = dir / "icon.png";
   const fs::path svg = fs::path(PACKAGING_DIR) / (DesktopValue(entry, "Icon") + ".svg");
-  ASSERT_EQ(RunCommand("rsvg-convert -w 64 -h 64 " + ShellQuote(svg.string()) + " -o " + ShellQuote(png.string())).status, 0);
+  ASSERT_EQ(
+      RunCommand("rsvg-convert -w 64 -h 64 " + ShellQuote(svg.string()) + " -o " + ShellQuote(png.string()))
+          .status,
+      0);
   SDL_Surface* loaded = IMG_Load(png.c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -112,12 +116,14 @@ TEST_P(Scale, IsTheLargestUpToTheAskedThatFitsTheScreen) {
   {
     GameProcess game(server, Launch{GAME_PATH, {"--scale", std::to_string(c.asked)}}, dir.string());
     Window found = 0;
-    WaitFor([&] {
-      for (Window w : FindWindows(server.display(), kCaption)) {
-        if (Viewable(server.display(), w)) found = w;
-      }
-      return found != 0;
-    }, 10s);
+    WaitFor(
+        [&] {
+          for (Window w : FindWindows(server.display(), kCaption)) {
+            if (Viewable(server.display(), w)) found = w;
+          }
+          return found != 0;
+        },
+        10s);
     ASSERT_NE(found, 0u) << game.Stderr();
     XWindowAttributes a;
     XGetWindowAttributes(server.display(), found, &a);

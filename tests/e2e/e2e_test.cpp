@@ -20,7 +20,8 @@ TEST_F(EndToEnd, OpensTheCentredWindowWithItsCaptionAndTheTitle) {
   const Window w = GameWindow();
   ASSERT_NE(w, 0u) << game->Stderr();
   ASSERT_TRUE(WaitForScreen(w, Title, 10s));
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+  const auto ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
   RecordProperty("start_to_title_ms", static_cast<int>(ms.count()));
 
   EXPECT_EQ(::Title(d(), w), kCaption + " （収録問題数：" + std::to_string(BundledCount()) + "）");
@@ -62,8 +63,8 @@ TEST_F(EndToEnd, LaterStartsUnderOtherEnvironmentsEndAndBringTheWindowToTheFront
   XMapWindow(d(), other);
   fs::create_directories(dir / "tmp");
   const Launch starts[] = {
-      {GAME_PATH},                                                  // the same runtime folder
-      {GAME_PATH, {}, {}, {}, {"XDG_RUNTIME_DIR", "TMPDIR"}},        // none at all
+      {GAME_PATH},                                             // the same runtime folder
+      {GAME_PATH, {}, {}, {}, {"XDG_RUNTIME_DIR", "TMPDIR"}},  // none at all
       {GAME_PATH, {}, {{"TMPDIR", (dir / "tmp").string()}}, {}, {"XDG_RUNTIME_DIR"}},
   };
   for (const Launch& launch : starts) {
@@ -105,7 +106,8 @@ TEST_F(EndToEnd, ABrokenQuestionFileIsReportedAndNoWindowIsShown) {
   const Window box = WaitForErrorWindow(d(), [&] { return game->Running(); });
   ASSERT_NE(box, 0u) << game->Stderr();
   for (Window w : FindWindows(d(), kCaption)) EXPECT_FALSE(Viewable(d(), w));
-  EXPECT_TRUE(WaitForScreen(box, [](const Picture& p) { return p.Count(16, 16, 620, 60, kWhite) > 100; }, 5s));
+  EXPECT_TRUE(WaitForScreen(
+      box, [](const Picture& p) { return p.Count(16, 16, 620, 60, kWhite) > 100; }, 5s));
   EXPECT_TRUE(game->Running());  // until the player closes the box
   RequestClose(d(), box);
   EXPECT_EQ(game->WaitExit(10s), 1);
@@ -123,13 +125,15 @@ TEST_F(EndToEnd, AWholeMatchWithRealKeysAndBackToTheTitle) {
     std::this_thread::sleep_for(1s);
     Tap(d(), XK_1);
     // The star marks the first choice.
-    EXPECT_TRUE(WaitForScreen(w, [](const Picture& p) { return p.Count(12, 108, 34, 129, kYellow) > 20; }, 2s))
+    EXPECT_TRUE(WaitForScreen(
+        w, [](const Picture& p) { return p.Count(12, 108, 34, 129, kYellow) > 20; }, 2s))
         << "question " << q;
     // Four opponents answer within eight seconds; the window closes after ten.
     ASSERT_TRUE(WaitForScreen(w, Judged, 15s)) << "question " << q;
     PressSpace();
     if (q < 10) {
-      ASSERT_TRUE(WaitForScreen(w, [](const Picture& p) { return !Judged(p); }, 5s));
+      ASSERT_TRUE(WaitForScreen(
+          w, [](const Picture& p) { return !Judged(p); }, 5s));
     }
   }
   ASSERT_TRUE(WaitForScreen(w, Results, 5s));
@@ -154,12 +158,14 @@ TEST_P(PressLengths, EndTheWaitsAndAnswer) {
   ASSERT_TRUE(WaitForScreen(w, Question, 5s)) << "the title took no press of " << hold.count() << " ms";
   std::this_thread::sleep_for(1s);
   Tap(d(), XK_2, hold);
-  EXPECT_TRUE(WaitForScreen(w, [](const Picture& p) { return p.Count(12, 132, 34, 153, kYellow) > 20; }, 2s))
+  EXPECT_TRUE(WaitForScreen(
+      w, [](const Picture& p) { return p.Count(12, 132, 34, 153, kYellow) > 20; }, 2s))
       << "no answer from a press of " << hold.count() << " ms";
   ASSERT_TRUE(WaitForScreen(w, Judged, 15s));
   std::this_thread::sleep_for(1s);
   Tap(d(), XK_space, hold);
-  EXPECT_TRUE(WaitForScreen(w, [](const Picture& p) { return Question(p) && !Judged(p); }, 5s))
+  EXPECT_TRUE(WaitForScreen(
+      w, [](const Picture& p) { return Question(p) && !Judged(p); }, 5s))
       << "the judgement took no press of " << hold.count() << " ms";
   RequestClose(d(), w);
   EXPECT_EQ(game->WaitExit(5s), 0);

@@ -129,12 +129,14 @@ TEST_P(StartsThatCannotWork, SayWhyAndEndWithStatusOneLeavingNothingBehind) {
     c.setUp(folder, display);
   });
   // Where a display exists the report also comes in a window, closed here as a player would.
-  WaitFor([&] {
-    for (Window w : FindWindows(d(), "４択クイズプログラム")) {
-      if (::Title(d(), w) == "４択クイズプログラム" && Viewable(d(), w)) RequestClose(d(), w);
-    }
-    return !game.Running();
-  }, 15s);
+  WaitFor(
+      [&] {
+        for (Window w : FindWindows(d(), "４択クイズプログラム")) {
+          if (::Title(d(), w) == "４択クイズプログラム" && Viewable(d(), w)) RequestClose(d(), w);
+        }
+        return !game.Running();
+      },
+      15s);
   EXPECT_EQ(game.WaitExit(1s), 1) << game.Stderr();
   EXPECT_THAT(game.Stderr(), HasSubstr(c.says));
   EXPECT_TRUE(InstanceLockIsFree(x->Name()));
@@ -171,14 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     FailedStart::Bundled, "fonts-morisawa-bizud-gothic"},
         FailedStart{"NoQuestionFile",
-                    [](const fs::path&, const std::string& display) {
-                      setenv("DISPLAY", display.c_str(), 1);
-                    },
+                    [](const fs::path&, const std::string& display) { setenv("DISPLAY", display.c_str(), 1); },
                     FailedStart::NoFile, "quizdata.dat"},
         FailedStart{"AQuestionFileThatIsAFolder",
-                    [](const fs::path&, const std::string& display) {
-                      setenv("DISPLAY", display.c_str(), 1);
-                    },
+                    [](const fs::path&, const std::string& display) { setenv("DISPLAY", display.c_str(), 1); },
                     FailedStart::AFolder, "questions.dat"}),
     [](const ::testing::TestParamInfo<FailedStart>& info) { return std::string(info.param.name); });
 
@@ -240,7 +238,8 @@ TEST_F(Edges, ACloseRequestDuringTheKeyReleaseWaitTakesEffectOnceTheKeyIsUp) {
   std::this_thread::sleep_for(150ms);
   Key(d(), XK_1, true);
   PressSpace();
-  ASSERT_TRUE(WaitForScreen(w, [](const Picture& p) { return Question(p) && !Judged(p); }, 5s));
+  ASSERT_TRUE(WaitForScreen(
+      w, [](const Picture& p) { return Question(p) && !Judged(p); }, 5s));
   RequestClose(d(), w);
   std::this_thread::sleep_for(1s);
   EXPECT_TRUE(game->Running()) << "the close took effect while the key was held";
@@ -257,7 +256,8 @@ TEST_F(Edges, ACloseRequestOnTheResultsEndsTheGamePromptly) {
     ASSERT_TRUE(WaitForScreen(w, Judged, 20s)) << "question " << q;
     PressSpace();
     if (q < 10) {
-      ASSERT_TRUE(WaitForScreen(w, [](const Picture& p) { return !Judged(p); }, 5s));
+      ASSERT_TRUE(WaitForScreen(
+          w, [](const Picture& p) { return !Judged(p); }, 5s));
     }
   }
   ASSERT_TRUE(WaitForScreen(w, Results, 5s));
@@ -295,7 +295,8 @@ TEST_P(SignalsEndTheGame, WithinASecondAndTheLockIsFreeAfterwards) {
       std::this_thread::sleep_for(150ms);
       Key(d(), XK_1, true);  // held through Space: the next question waits for its release
       PressSpace();
-      ASSERT_TRUE(WaitForScreen(w, [](const Picture& p) { return Question(p) && !Judged(p); }, 5s));
+      ASSERT_TRUE(WaitForScreen(
+          w, [](const Picture& p) { return Question(p) && !Judged(p); }, 5s));
       std::this_thread::sleep_for(300ms);
     }
   }

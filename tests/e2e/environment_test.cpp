@@ -23,8 +23,8 @@ using ::testing::Not;
 // How the game is started.
 struct Surroundings {
   std::vector<std::string> args = {};
-  rlim_t openFiles = 0;         // the limit of open files (ulimit -n); 0: unchanged
-  rlim_t memoryBytes = 0;       // the limit of address space (ulimit -v); 0: unchanged
+  rlim_t openFiles = 0;          // the limit of open files (ulimit -n); 0: unchanged
+  rlim_t memoryBytes = 0;        // the limit of address space (ulimit -v); 0: unchanged
   std::vector<int> closed = {};  // standard streams closed at the start (`>&- 2>&-`: 1 and 2)
 };
 
@@ -95,15 +95,17 @@ class Game {
 // came. Error windows that come meanwhile are closed as a player would close them.
 Window GameWindowOrEnd(Display* d, Game& game) {
   Window found = 0;
-  WaitFor([&] {
-    for (Window w : FindWindows(d, kCaption)) {
-      if (Viewable(d, w)) found = w;
-    }
-    for (Window w : FindWindows(d, "４択クイズプログラム")) {
-      if (Title(d, w) == "４択クイズプログラム" && Viewable(d, w)) RequestClose(d, w);
-    }
-    return found != 0 || !game.Running();
-  }, 20s);
+  WaitFor(
+      [&] {
+        for (Window w : FindWindows(d, kCaption)) {
+          if (Viewable(d, w)) found = w;
+        }
+        for (Window w : FindWindows(d, "４択クイズプログラム")) {
+          if (Title(d, w) == "４択クイズプログラム" && Viewable(d, w)) RequestClose(d, w);
+        }
+        return found != 0 || !game.Running();
+      },
+      20s);
   return found;
 }
 
@@ -143,8 +145,8 @@ TEST_F(Surrounded, WithFewFilesLeftTheGamePlaysOrSaysThatTooManyFilesAreOpen) {
     } else {
       ++refused;
       EXPECT_EQ(game.WaitExit(1s), 1) << game.Stderr();
-      EXPECT_THAT(game.Stderr(), AnyOf(HasSubstr("開いているファイルが多すぎます"),
-                                        HasSubstr("Too many open files")));
+      EXPECT_THAT(game.Stderr(),
+                  AnyOf(HasSubstr("開いているファイルが多すぎます"), HasSubstr("Too many open files")));
       EXPECT_THAT(game.Stderr(), Not(AnyOf(HasSubstr("ディスプレイ"), HasSubstr("フォントが見つかりません"),
                                            HasSubstr("内部エラー"))));
     }
@@ -199,7 +201,8 @@ TEST_P(Depth, ThatSdlCannotDrawOnIsToldWithStatusOne) {
     Game game(server, dir, {});
     EXPECT_EQ(GameWindowOrEnd(server.display(), game), 0u);
     EXPECT_EQ(game.WaitExit(1s), 1) << game.Stderr();
-    EXPECT_THAT(game.Stderr(), HasSubstr("この画面の色数（" + std::to_string(GetParam()) + " ビット）では表示できません"));
+    EXPECT_THAT(game.Stderr(),
+                HasSubstr("この画面の色数（" + std::to_string(GetParam()) + " ビット）では表示できません"));
     EXPECT_TRUE(InstanceLockIsFree(server.Name()));
   }
   fs::remove_all(dir);

@@ -46,8 +46,8 @@ class Installed : public ::testing::Test {
 
   // `cmake --install` of the build into prefix; the output when it fails.
   static std::string Install(const fs::path& prefix) {
-    const auto r = RunCommand(ShellQuote(CMAKE_PATH) + " --install " + ShellQuote(BUILD_DIR) +
-                              " --prefix " + ShellQuote(prefix.string()));
+    const auto r = RunCommand(ShellQuote(CMAKE_PATH) + " --install " + ShellQuote(BUILD_DIR) + " --prefix " +
+                              ShellQuote(prefix.string()));
     return r.status == 0 ? "" : r.output;
   }
   std::unique_ptr<GameProcess> Start(Launch launch) {
@@ -58,17 +58,19 @@ class Installed : public ::testing::Test {
   Window OnTitle(int scale = 1) {
     Window found = 0;
     const int s = scale;
-    WaitFor([&] {
-      for (Window w : FindWindows(d(), kCaption)) {
-        if (!Viewable(d(), w)) continue;
-        const Picture p = Grab(d(), w);
-        if (p.width == 640 * s && p.Count(216 * s, 24 * s, 430 * s, 45 * s, kCyan) > 100 * s * s &&
-            p.Count(176 * s, 272 * s, 460 * s, 293 * s, kYellow) > 100 * s * s) {
-          found = w;
-        }
-      }
-      return found != 0;
-    }, 10s);
+    WaitFor(
+        [&] {
+          for (Window w : FindWindows(d(), kCaption)) {
+            if (!Viewable(d(), w)) continue;
+            const Picture p = Grab(d(), w);
+            if (p.width == 640 * s && p.Count(216 * s, 24 * s, 430 * s, 45 * s, kCyan) > 100 * s * s &&
+                p.Count(176 * s, 272 * s, 460 * s, 293 * s, kYellow) > 100 * s * s) {
+              found = w;
+            }
+          }
+          return found != 0;
+        },
+        10s);
     return found;
   }
   // Starts the game, reads its caption on the title and closes it again.
@@ -109,19 +111,26 @@ std::string Installed::startError;
 TEST_F(Installed, TheInstalledGameFindsItsQuestionsFromAnyFolderAndAfterTheTreeMoves) {
   const fs::path prefix = dir / "prefix";
   ASSERT_EQ(Install(prefix), "");
-  for (const char* file : {"bin/yontaku", "bin/yontaku-quizdata", "share/yontaku/quizdata.dat",
-                           "share/yontaku/sounds/answer.wav", "share/yontaku/sounds/correct.wav",
-                           "share/yontaku/sounds/wrong.wav", "share/yontaku/sounds/tick.wav",
+  for (const char* file : {"bin/yontaku",
+                           "bin/yontaku-quizdata",
+                           "share/yontaku/quizdata.dat",
+                           "share/yontaku/sounds/answer.wav",
+                           "share/yontaku/sounds/correct.wav",
+                           "share/yontaku/sounds/wrong.wav",
+                           "share/yontaku/sounds/tick.wav",
                            "share/yontaku/sounds/flourish.wav",
                            "share/applications/io.github.yontaku.Yontaku.desktop",
                            "share/metainfo/io.github.yontaku.Yontaku.metainfo.xml",
                            "share/icons/hicolor/48x48/apps/yontaku.png",
                            "share/icons/hicolor/256x256/apps/yontaku.png",
                            "share/icons/hicolor/scalable/apps/yontaku.svg",
-                           "share/man/man6/yontaku.6.gz", "share/man/ja/man6/yontaku.6.gz",
+                           "share/man/man6/yontaku.6.gz",
+                           "share/man/ja/man6/yontaku.6.gz",
                            "share/man/man1/yontaku-quizdata.1.gz",
-                           "share/man/ja/man1/yontaku-quizdata.1.gz", "share/doc/yontaku/README.md.gz",
-                           "share/doc/yontaku/question-file.md.gz", "share/doc/yontaku/questions.md.gz",
+                           "share/man/ja/man1/yontaku-quizdata.1.gz",
+                           "share/doc/yontaku/README.md.gz",
+                           "share/doc/yontaku/question-file.md.gz",
+                           "share/doc/yontaku/questions.md.gz",
                            "share/doc/yontaku/copyright"}) {
     EXPECT_TRUE(fs::exists(prefix / file)) << file;
   }

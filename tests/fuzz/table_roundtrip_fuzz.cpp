@@ -30,7 +30,8 @@ void HoldsBothWays(const std::vector<TableRow>& rows, char separator) {
         record.text.choices != row.choices) {
       std::abort();
     }
-    const std::string line = TableLine(record.raw.category, record.text.question, record.text.choices, separator);
+    const std::string line =
+        TableLine(record.raw.category, record.text.question, record.text.choices, separator);
     const auto again =
         ParseTableLine(line, 1, separator, [](size_t, const std::function<std::string()>&) { std::abort(); });
     if (!again || again->question != row.question || again->choices != row.choices) std::abort();
@@ -48,8 +49,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Report report(said, "table");
     std::vector<TableRow> rows;
     try {
-      rows = separator == '\t' ? ReadTable(file.Hold(data, size), report)
-                               : ReadTable(std::string(reinterpret_cast<const char*>(data), size), "fuzz.csv", report);
+      rows = separator == '\t'
+                 ? ReadTable(file.Hold(data, size), report)
+                 : ReadTable(std::string(reinterpret_cast<const char*>(data), size), "fuzz.csv", report);
     } catch (const GameError&) {
       continue;
     }

@@ -15,12 +15,10 @@ namespace {
 
 using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
-SurfacePtr MakeSurface(int w, int h, uint32_t fill,
-                       uint32_t format = SDL_PIXELFORMAT_RGB888) {
+SurfacePtr MakeSurface(int w, int h, uint32_t fill, uint32_t format = SDL_PIXELFORMAT_RGB888) {
   SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format), &SDL_FreeSurface);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x)
-      static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] = fill;
+    for (int x = 0; x < w; ++x) static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] = fill;
   return s;
 }
 
@@ -47,8 +45,7 @@ TEST(BltCopy, CopiesTheRectangleAndNothingElse) {
   for (int y = 0; y < 4; ++y) {
     for (int x = 0; x < 8; ++x) {
       const bool inside = y == 0 && x >= 4 && x < 7;
-      EXPECT_EQ(Pixel(dest.get(), x, y), inside ? Tag(x - 3, 2) : 0x00ABCDEFu)
-          << "at " << x << "," << y;
+      EXPECT_EQ(Pixel(dest.get(), x, y), inside ? Tag(x - 3, 2) : 0x00ABCDEFu) << "at " << x << "," << y;
     }
   }
 }
@@ -132,7 +129,11 @@ const std::vector<AxisCase> kAxisCases = {
     {"negative size", 3, -2, 0, -2, {-1, -1, -1, -1, -1, -1, -1, -1}},
     {"negative source size", 3, -2, 0, 2, {-1, -1, -1, -1, -1, -1, -1, -1}},
     // 32-bit sums and products would wrap in these.
-    {"huge matching rectangles", INT32_MIN + 8, INT32_MAX, INT32_MIN + 8, INT32_MAX,
+    {"huge matching rectangles",
+     INT32_MIN + 8,
+     INT32_MAX,
+     INT32_MIN + 8,
+     INT32_MAX,
      {0, 1, 2, 3, -1, -1, -1, -1}},
     {"huge identity stretch", 2, INT32_MAX, 0, INT32_MAX, {2, 3, -1, -1, -1, -1, -1, -1}},
     {"huge destination", 0, 4, 0, INT32_MAX, {0, 0, 0, 0, 0, 0, 0, 0}},
@@ -151,8 +152,7 @@ class BlitAxis : public testing::TestWithParam<AxisCase> {
     for (int y = 0; y < 8; ++y) {
       for (int x = 0; x < 8; ++x) {
         const bool hit = from[x] >= 0 && from[y] >= 0;
-        EXPECT_EQ(Pixel(dest, x, y), hit ? drawn(Tag(from[x], from[y])) : kUntouched)
-            << "at " << x << "," << y;
+        EXPECT_EQ(Pixel(dest, x, y), hit ? drawn(Tag(from[x], from[y])) : kUntouched) << "at " << x << "," << y;
       }
     }
   }
@@ -162,8 +162,8 @@ TEST_P(BlitAxis, StretchCopy) {
   const AxisCase& c = GetParam();
   SurfacePtr src = TaggedSurface(4, 4);
   SurfacePtr dest = MakeSurface(8, 8, kUntouched);
-  StretchCopy(src.get(), c.srcPos, c.srcPos, c.srcSize, c.srcSize, dest.get(), c.destPos,
-              c.destPos, c.destSize, c.destSize);
+  StretchCopy(src.get(), c.srcPos, c.srcPos, c.srcSize, c.srcSize, dest.get(), c.destPos, c.destPos, c.destSize,
+              c.destSize);
   ExpectPicture(dest.get(), [](uint32_t tag) { return tag; });
 }
 
@@ -176,8 +176,8 @@ TEST_P(BlitAxis, StretchMasked) {
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) Pixel(andDC.get(), x, y) |= 0x00FF0000;
   SurfacePtr dest = MakeSurface(8, 8, kUntouched);
-  StretchMasked(andDC.get(), orDC.get(), c.srcPos, c.srcPos, c.srcSize, c.srcSize, dest.get(),
-                c.destPos, c.destPos, c.destSize, c.destSize);
+  StretchMasked(andDC.get(), orDC.get(), c.srcPos, c.srcPos, c.srcSize, c.srcSize, dest.get(), c.destPos,
+                c.destPos, c.destSize, c.destSize);
   ExpectPicture(dest.get(), [](uint32_t tag) { return tag | kUntouched; });
 }
 
@@ -188,14 +188,13 @@ TEST_P(UnstretchedAxis, BltCopyAndBltMasked) {
   const AxisCase& c = GetParam();
   SurfacePtr src = TaggedSurface(4, 4);
   SurfacePtr copied = MakeSurface(8, 8, kUntouched);
-  BltCopy(src.get(), c.srcPos, c.srcPos, c.srcSize, c.srcSize, copied.get(), c.destPos,
-          c.destPos);
+  BltCopy(src.get(), c.srcPos, c.srcPos, c.srcSize, c.srcSize, copied.get(), c.destPos, c.destPos);
   ExpectPicture(copied.get(), [](uint32_t tag) { return tag; });
 
   SurfacePtr andDC = MakeSurface(4, 4, 0xFFFFFFFF);
   SurfacePtr masked = MakeSurface(8, 8, kUntouched);
-  BltMasked(andDC.get(), src.get(), c.srcPos, c.srcPos, c.srcSize, c.srcSize, masked.get(),
-            c.destPos, c.destPos);
+  BltMasked(andDC.get(), src.get(), c.srcPos, c.srcPos, c.srcSize, c.srcSize, masked.get(), c.destPos,
+            c.destPos);
   ExpectPicture(masked.get(), [](uint32_t tag) { return tag | kUntouched; });
 }
 
@@ -224,8 +223,8 @@ TEST(BlitFormats, SourceOfAnotherFormatIsConvertedFirst) {
   EXPECT_EQ(Pixel(dest.get(), 0, 0), 0x00112233u);
   EXPECT_EQ(Pixel(dest.get(), 1, 0), 0x00112233u);
 
-  SurfacePtr orDC = MakeSurface(1, 1, 0x000000F0, SDL_PIXELFORMAT_BGR888);    // red 0xF0
-  SurfacePtr andDC = MakeSurface(1, 1, 0x00FF00FF, SDL_PIXELFORMAT_BGR888);   // red, blue
+  SurfacePtr orDC = MakeSurface(1, 1, 0x000000F0, SDL_PIXELFORMAT_BGR888);   // red 0xF0
+  SurfacePtr andDC = MakeSurface(1, 1, 0x00FF00FF, SDL_PIXELFORMAT_BGR888);  // red, blue
   SurfacePtr masked = MakeSurface(1, 1, 0x0000FF0F);
   BltMasked(andDC.get(), orDC.get(), 0, 0, 1, 1, masked.get(), 0, 0);
   EXPECT_EQ(Pixel(masked.get(), 0, 0), 0x00F0000Fu);
@@ -266,8 +265,8 @@ TEST(BlitExtremes, NoArgumentsWriteOutsideTheDestination) {
   constexpr int kStride = kW + 2 * kBorder;
   constexpr uint32_t kGuard = 0x00C0FFEE;
   std::vector<uint32_t> buffer(kStride * (kH + 2 * kBorder), kGuard);
-  SurfacePtr dest(SDL_CreateRGBSurfaceWithFormatFrom(&buffer[kBorder * kStride + kBorder], kW, kH,
-                                                     32, kStride * 4, SDL_PIXELFORMAT_RGB888),
+  SurfacePtr dest(SDL_CreateRGBSurfaceWithFormatFrom(&buffer[kBorder * kStride + kBorder], kW, kH, 32,
+                                                     kStride * 4, SDL_PIXELFORMAT_RGB888),
                   &SDL_FreeSurface);
   SurfacePtr src = TaggedSurface(3, 4);
   SurfacePtr andDC = MakeSurface(3, 4, 0);
@@ -284,8 +283,7 @@ TEST(BlitExtremes, NoArgumentsWriteOutsideTheDestination) {
               for (int32_t dw : sizes)
                 for (int32_t dh : sizes) {
                   StretchCopy(src.get(), sx, sy, sw, sh, dest.get(), dx, dy, dw, dh);
-                  StretchMasked(andDC.get(), src.get(), sx, sy, sw, sh, dest.get(), dx, dy, dw,
-                                dh);
+                  StretchMasked(andDC.get(), src.get(), sx, sy, sw, sh, dest.get(), dx, dy, dw, dh);
                 }
             }
   for (int y = 0; y < kH + 2 * kBorder; ++y) {

@@ -23,8 +23,7 @@ constexpr int kRate = 44100;
 constexpr int kBytesPerFrame = 4;  // 16-bit stereo, as the module opens the device.
 
 fs::path ScratchDir() {
-  static const fs::path dir =
-      fs::temp_directory_path() / ("yontaku-sound-test-" + std::to_string(getpid()));
+  static const fs::path dir = fs::temp_directory_path() / ("yontaku-sound-test-" + std::to_string(getpid()));
   return dir;
 }
 
@@ -34,8 +33,7 @@ void PutLE(std::vector<uint8_t>& out, uint32_t value, int bytes) {
 
 void WriteBytes(const fs::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()),
-             static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // A square wave of +-amplitude, in the device's own format so that the samples reach the disk
@@ -84,8 +82,7 @@ fs::path WriteMidi(const std::string& name, const std::vector<MidiEvent>& events
   // Format 0, one track, 500 ticks a beat.
   std::vector<uint8_t> smf = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0x01, 0xF4};
   smf.insert(smf.end(), {'M', 'T', 'r', 'k'});
-  for (int shift = 24; shift >= 0; shift -= 8)
-    smf.push_back(static_cast<uint8_t>(track.size() >> shift));
+  for (int shift = 24; shift >= 0; shift -= 8) smf.push_back(static_cast<uint8_t>(track.size() >> shift));
   smf.insert(smf.end(), track.begin(), track.end());
   const fs::path path = ScratchDir() / name;
   WriteBytes(path, smf);
@@ -109,9 +106,7 @@ fs::path DiskFile() { return ScratchDir() / "out.raw"; }
 // apart whether each runs in a fresh process or all share one.
 uint64_t Mark() { return fs::file_size(DiskFile()); }
 
-uint64_t Offset(uint64_t mark, uint32_t ms) {
-  return mark + uint64_t{ms} * kRate / 1000 * kBytesPerFrame;
-}
+uint64_t Offset(uint64_t mark, uint32_t ms) { return mark + uint64_t{ms} * kRate / 1000 * kBytesPerFrame; }
 
 // Waits until the driver has written `ms` past `mark`, or gives up after a generous while.
 void WaitFor(uint64_t mark, uint32_t ms) {
@@ -126,8 +121,7 @@ int Peak(uint64_t mark, uint32_t fromMs, uint32_t toMs) {
   std::vector<int16_t> samples((Offset(mark, toMs) - begin) / 2);
   std::ifstream in(DiskFile(), std::ios::binary);
   in.seekg(static_cast<std::streamoff>(begin));
-  in.read(reinterpret_cast<char*>(samples.data()),
-          static_cast<std::streamsize>(samples.size() * 2));
+  in.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2));
   EXPECT_EQ(static_cast<size_t>(in.gcount()), samples.size() * 2)
       << "the driver stopped before " << toMs << " ms";
   int peak = 0;
@@ -196,8 +190,7 @@ TEST_F(SoundTest, WaveLoopKeepsGoingPastItsLength) {
   const fs::path wave = WriteSquareWave("loop.wav", 100, 7000);
   EXPECT_LT(Timed([&] { PlayWave(wave.string(), 0); }), 300u) << "returns at once";
   const uint64_t mark = Mark();
-  for (uint32_t from = 0; from < 500; from += 100)
-    EXPECT_EQ(Peak(mark, from, from + 100), 7000) << from;
+  for (uint32_t from = 0; from < 500; from += 100) EXPECT_EQ(Peak(mark, from, from + 100), 7000) << from;
 }
 
 TEST_F(SoundTest, SynchronousWaveReturnsWhenItHasEnded) {

@@ -1,6 +1,6 @@
 // The match's question order and each question's choices.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 
@@ -74,7 +74,7 @@ TEST_F(DeckTest, SwapsFollowTheDrawsAndTrackTheCorrectChoice) {
   EXPECT_EQ(io.random.draws, 20);
   EXPECT_EQ(g.gainedPoints, (std::array<int16_t, 5>{}));
   EXPECT_THAT(io.LogWith("PrintAt(40,"), ::testing::ElementsAre(HasSubstr("[1] 誤2"), HasSubstr("[2] 誤1"),
-                                                                 HasSubstr("[3] 正解"), HasSubstr("[4] 正解")));
+                                                                HasSubstr("[3] 正解"), HasSubstr("[4] 正解")));
 }
 
 TEST_F(DeckTest, FewerThanThreeSlashesStopWithTheRecordsLine) {

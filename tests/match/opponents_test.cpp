@@ -137,7 +137,7 @@ TEST_F(OpponentsTest, RevealShowsAStarThenTheDigitAfterThePlayerAnswers) {
   RevealOpponentAnswers(g, io);
   // Two opponents due in one cycle are shown in index order.
   EXPECT_EQ(io.LogWith("PrintAt"), (std::vector<std::string>{"PrintAt(472,120,\"　　　　：★\") 16 white",
-                                                           "PrintAt(472,144,\"　　　　：★\") 16 white"}));
+                                                             "PrintAt(472,144,\"　　　　：★\") 16 white"}));
   EXPECT_EQ(g.cpuAnswered, (std::array<int16_t, 5>{-1, -1, 0, 0, 0}));
   EXPECT_EQ(g.gainedPoints[0], 10);  // shown at 1 s: 11 - 1 = 10
 
@@ -156,7 +156,7 @@ TEST_F(OpponentsTest, EachRevealTakesItsPointsFromItsOwnTickReading) {
   g.cpuAnswerTime = {1000, 1000, 20000, 20000, 0};
   g.playerAnswer = -1;
   io.Advance(1998);
-  io.tickStepUs = 1000;  // each reading moves the clock a millisecond
+  io.tickStepUs = 1000;          // each reading moves the clock a millisecond
   RevealOpponentAnswers(g, io);  // reads 1998 ms to decide, then 1999 and 2000 for the points
   EXPECT_EQ(g.gainedPoints[0], 10);
   EXPECT_EQ(g.gainedPoints[1], 9);
@@ -168,11 +168,11 @@ TEST_F(OpponentsTest, ThePanelInBothForms) {
   io.Window().SetTextStyle(16, Colour::White);
   DrawAnswerPanel(io.Window(), PanelOf(g), false);
   const std::vector<std::string> blank = {
-      "FrameBox(468,92,631,215,white)",         "PrintAt(472,96,\"他者の回答\") 16 white",
-      "PrintAt(472,120,\"太郎\") 16 white",      "PrintAt(472,120,\"　　　　：\") 16 white",
-      "PrintAt(472,144,\"次郎\") 16 white",      "PrintAt(472,144,\"　　　　：\") 16 white",
-      "PrintAt(472,168,\"三郎\") 16 white",      "PrintAt(472,168,\"　　　　：\") 16 white",
-      "PrintAt(472,192,\"四郎\") 16 white",      "PrintAt(472,192,\"　　　　：\") 16 white"};
+      "FrameBox(468,92,631,215,white)",     "PrintAt(472,96,\"他者の回答\") 16 white",
+      "PrintAt(472,120,\"太郎\") 16 white", "PrintAt(472,120,\"　　　　：\") 16 white",
+      "PrintAt(472,144,\"次郎\") 16 white", "PrintAt(472,144,\"　　　　：\") 16 white",
+      "PrintAt(472,168,\"三郎\") 16 white", "PrintAt(472,168,\"　　　　：\") 16 white",
+      "PrintAt(472,192,\"四郎\") 16 white", "PrintAt(472,192,\"　　　　：\") 16 white"};
   EXPECT_EQ(io.Log(), blank);
 
   io.ClearLog();

@@ -47,23 +47,25 @@ TEST_F(DebPackage, ItsFieldsNameTheGameItsLibrariesAndAJapaneseFont) {
   EXPECT_EQ(Field("Section"), "games");
   EXPECT_THAT(Field("Maintainer"), ::testing::MatchesRegex(".+ <.+@.+>"));
   const std::string depends = Field("Depends");
-  for (const char* needed : {"fonts-morisawa-bizud-gothic | fonts-ipafont-gothic | fonts-noto-cjk",
-                             "libsdl2-2.0-0 (>=", "libsdl2-ttf-2.0-0 (>=", "libsdl2-mixer-2.0-0 (>=", "libfontconfig1 (>=",
-                             "libc6 (>="}) {
+  for (const char* needed :
+       {"fonts-morisawa-bizud-gothic | fonts-ipafont-gothic | fonts-noto-cjk", "libsdl2-2.0-0 (>=",
+        "libsdl2-ttf-2.0-0 (>=", "libsdl2-mixer-2.0-0 (>=", "libfontconfig1 (>=", "libc6 (>="}) {
     EXPECT_THAT(depends, HasSubstr(needed));
   }
   const std::string description = Field("Description");
   EXPECT_THAT(description, HasSubstr("four-choice quiz"));
   // Debian's descriptions are English; the Japanese text lives in the AppStream metadata.
-  EXPECT_TRUE(std::all_of(description.begin(), description.end(),
-                          [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-      << description;
+  EXPECT_TRUE(std::all_of(description.begin(), description.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x80;
+  })) << description;
 }
 
 TEST_F(DebPackage, ItHoldsTheGameItsQuestionsAndWhatTheDesktopAndManNeed) {
   const std::string files = RunCommand("dpkg-deb -c " + ShellQuote(deb.string())).output;
-  for (const char* file : {"./usr/games/yontaku", "./usr/games/yontaku-quizdata",
-                           "./usr/share/yontaku/quizdata.dat", "./usr/share/yontaku/sounds/answer.wav",
+  for (const char* file : {"./usr/games/yontaku",
+                           "./usr/games/yontaku-quizdata",
+                           "./usr/share/yontaku/quizdata.dat",
+                           "./usr/share/yontaku/sounds/answer.wav",
                            "./usr/share/yontaku/sounds/flourish.wav",
                            "./usr/share/applications/io.github.yontaku.Yontaku.desktop",
                            "./usr/share/metainfo/io.github.yontaku.Yontaku.metainfo.xml",
@@ -72,12 +74,16 @@ TEST_F(DebPackage, ItHoldsTheGameItsQuestionsAndWhatTheDesktopAndManNeed) {
                            "./usr/share/icons/hicolor/128x128/apps/yontaku.png",
                            "./usr/share/icons/hicolor/256x256/apps/yontaku.png",
                            "./usr/share/icons/hicolor/scalable/apps/yontaku.svg",
-                           "./usr/share/man/man6/yontaku.6.gz", "./usr/share/man/ja/man6/yontaku.6.gz",
+                           "./usr/share/man/man6/yontaku.6.gz",
+                           "./usr/share/man/ja/man6/yontaku.6.gz",
                            "./usr/share/man/man1/yontaku-quizdata.1.gz",
                            "./usr/share/man/ja/man1/yontaku-quizdata.1.gz",
-                           "./usr/share/doc/yontaku/copyright", "./usr/share/doc/yontaku/changelog.gz",
-                           "./usr/share/doc/yontaku/README.md.gz", "./usr/share/doc/yontaku/question-file.md.gz",
-                           "./usr/share/doc/yontaku/questions.md.gz", "./usr/share/doc/yontaku/title.png"}) {
+                           "./usr/share/doc/yontaku/copyright",
+                           "./usr/share/doc/yontaku/changelog.gz",
+                           "./usr/share/doc/yontaku/README.md.gz",
+                           "./usr/share/doc/yontaku/question-file.md.gz",
+                           "./usr/share/doc/yontaku/questions.md.gz",
+                           "./usr/share/doc/yontaku/title.png"}) {
     EXPECT_THAT(files, HasSubstr(std::string(" ") + file + "\n"));
   }
 }
@@ -87,16 +93,19 @@ TEST_F(DebPackage, TheUnpackedGameStartsAndPlaysItsBundledQuestions) {
   const fs::path dir = fs::temp_directory_path() / ("yontaku-deb-" + std::to_string(getpid()));
   fs::create_directories(dir);
   fs::permissions(dir, fs::perms::owner_all);
-  const auto unpacked = RunCommand("dpkg-deb -x " + ShellQuote(deb.string()) + " " + ShellQuote((dir / "root").string()));
+  const auto unpacked =
+      RunCommand("dpkg-deb -x " + ShellQuote(deb.string()) + " " + ShellQuote((dir / "root").string()));
   ASSERT_EQ(unpacked.status, 0) << unpacked.output;
   GameProcess game(x, Launch{(dir / "root/usr/games/yontaku").string(), {}, {}, dir.string()}, dir.string());
   Window found = 0;
-  WaitFor([&] {
-    for (Window w : FindWindows(x.display(), "４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane")) {
-      if (Viewable(x.display(), w)) found = w;
-    }
-    return found != 0;
-  }, 10s);
+  WaitFor(
+      [&] {
+        for (Window w : FindWindows(x.display(), "４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane")) {
+          if (Viewable(x.display(), w)) found = w;
+        }
+        return found != 0;
+      },
+      10s);
   ASSERT_NE(found, 0u) << game.Stderr();
   EXPECT_EQ(Title(x.display(), found), "４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane （収録問題数：" +
                                            std::to_string(LinesOf(BUNDLED_TSV)) + "）");

@@ -58,7 +58,7 @@ TEST_F(CanvasTest, TextIsDrawnTransparentlySoOverlaysKeepBothTexts) {
   EXPECT_EQ(CountLit(s, 472 + 4 * cell, 120, 472 + 5 * cell - 1, 141), 0);
 
   w.PrintAt(472, 120, "　　　　：");
-  EXPECT_EQ(CountLit(s, 472, 120, 472 + 2 * cell - 1, 141), nameInk);  // the name is still there
+  EXPECT_EQ(CountLit(s, 472, 120, 472 + 2 * cell - 1, 141), nameInk);       // the name is still there
   EXPECT_GT(CountLit(s, 472 + 4 * cell, 120, 472 + 5 * cell - 1, 141), 0);  // and so is the colon
 }
 
@@ -89,16 +89,15 @@ TEST_P(FillBoxTest, PaintsBothCornersAndNothingElse) {
   EXPECT_EQ(CountColour(s, 0, 0, 639, 319, Colour::Green), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boxes, FillBoxTest,
-    ::testing::Values(BoxCase{"OnePixel", 5, 7, 5, 7, 5, 7, 5, 7},
-                      BoxCase{"Corners", 436, 4, 635, 23, 436, 4, 635, 23},
-                      BoxCase{"WholeAreaBeyondTheEdge", 0, 0, 640, 320, 0, 0, 639, 319},
-                      BoxCase{"WholeArea", 0, 0, 639, 319, 0, 0, 639, 319},
-                      BoxCase{"SwappedX", 436, 4, 435, 23, 435, 4, 436, 23},
-                      BoxCase{"ClippedLeftAndTop", -10, -10, 3, 2, 0, 0, 3, 2},
-                      BoxCase{"FarOutside", -70000, -5, 2000000000, 400, 0, 0, 639, 319}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boxes, FillBoxTest,
+                         ::testing::Values(BoxCase{"OnePixel", 5, 7, 5, 7, 5, 7, 5, 7},
+                                           BoxCase{"Corners", 436, 4, 635, 23, 436, 4, 635, 23},
+                                           BoxCase{"WholeAreaBeyondTheEdge", 0, 0, 640, 320, 0, 0, 639, 319},
+                                           BoxCase{"WholeArea", 0, 0, 639, 319, 0, 0, 639, 319},
+                                           BoxCase{"SwappedX", 436, 4, 435, 23, 435, 4, 436, 23},
+                                           BoxCase{"ClippedLeftAndTop", -10, -10, 3, 2, 0, 0, 3, 2},
+                                           BoxCase{"FarOutside", -70000, -5, 2000000000, 400, 0, 0, 639, 319}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CanvasTest, FillBoxEntirelyOutsidePaintsNothing) {
   w.FillBox(700, 10, 800, 20, Colour::Green);
@@ -146,9 +145,9 @@ TEST(TextTest, NumberFieldsAreRightAlignedAndCut) {
     int width;
     const char* field;
   };
-  for (const Case& c : {Case{0, 3, "  0"}, Case{7, 3, "  7"}, Case{10, 3, " 10"}, Case{100, 3, "100"},
-                        Case{0, 2, " 0"}, Case{3, 2, " 3"}, Case{10, 2, "10"}, Case{-5, 3, " -5"},
-                        Case{1234, 3, "234"}}) {
+  for (const Case& c :
+       {Case{0, 3, "  0"}, Case{7, 3, "  7"}, Case{10, 3, " 10"}, Case{100, 3, "100"}, Case{0, 2, " 0"},
+        Case{3, 2, " 3"}, Case{10, 2, "10"}, Case{-5, 3, " -5"}, Case{1234, 3, "234"}}) {
     EXPECT_EQ(NumberField(c.value, c.width), c.field) << c.value;
   }
 }
@@ -159,7 +158,9 @@ TEST(TextTest, Utf8CharactersRoundTrip) {
   for (char32_t c : Utf8ToChars(text)) back += CharToUtf8(c);
   EXPECT_EQ(back, text);
   EXPECT_EQ(Utf8ToChars(text).size(), 8u);
-  EXPECT_EQ(Utf8ToChars("\xFF" "a"), std::u32string(U"\uFFFDa"));
+  EXPECT_EQ(Utf8ToChars("\xFF"
+                        "a"),
+            std::u32string(U"\uFFFDa"));
 }
 
 }  // namespace

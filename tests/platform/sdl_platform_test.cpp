@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/SdlPlatform.h"
 #include "YontakuVersion.h"
+#include "platform/SdlPlatform.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ TEST_F(SdlPlatformTest, APressIsRememberedUntilTheNextQueryOfThatKey) {
   EXPECT_EQ(io.GetAsyncKeyState(KEY_SPACE), 0);
   SDL_Event space = KeyDown(SDL_SCANCODE_SPACE);
   SDL_PushEvent(&space);
-  EXPECT_EQ(io.GetAsyncKeyState(KEY_1), 0);       // another key's query does not take it
-  EXPECT_NE(io.GetAsyncKeyState(KEY_SPACE), 0);   // pressed since the previous query
-  EXPECT_EQ(io.GetAsyncKeyState(KEY_SPACE), 0);   // and forgotten once reported
+  EXPECT_EQ(io.GetAsyncKeyState(KEY_1), 0);      // another key's query does not take it
+  EXPECT_NE(io.GetAsyncKeyState(KEY_SPACE), 0);  // pressed since the previous query
+  EXPECT_EQ(io.GetAsyncKeyState(KEY_SPACE), 0);  // and forgotten once reported
 }
 
 TEST_F(SdlPlatformTest, AnswerKeysAreTheTopRowDigits) {
@@ -87,4 +87,3 @@ TEST_F(SdlPlatformTest, TheWindowIsHiddenUntilShownAndKeepsItsCaption) {
 }
 
 }  // namespace
-

@@ -25,23 +25,21 @@ void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
 
 class DecodeTest : public ::testing::TestWithParam<DecodeCase> {};
 
-TEST_P(DecodeTest, GivesTheCharacters) {
-  EXPECT_EQ(DecodeQuizText(GetParam().scrambled), GetParam().text);
-}
+TEST_P(DecodeTest, GivesTheCharacters) { EXPECT_EQ(DecodeQuizText(GetParam().scrambled), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(
     Codes, DecodeTest,
-    ::testing::Values(
-        DecodeCase{"DoubleByteIsOneCharacter", Group(0x96E2), "問"},
-        DecodeCase{"Dai", Group(0x91E6), "第"},
-        DecodeCase{"LowerCaseHex", Group(0x96E2, true) + Group(0x91E6, true), "問第"},
-        DecodeCase{"Ascii", Group('A') + Group('/') + Group('`'), "A/`"},
-        DecodeCase{"BackslashAndTilde", Group(0x5C) + Group(0x7E), "\\~"},
-        DecodeCase{"HalfWidthKatakana", Group(0xB1) + Group(0xDF), "ｱﾟ"},
-        DecodeCase{"IdeographicSpace", Group(0x8140), "\u3000"},
-        DecodeCase{"NecAndIbmExtensions", Group(0x8740) + Group(0xFA40), "①ⅰ"},
-        DecodeCase{"UndefinedCodesReadAsQuestionMarks", Group(0x80) + Group(0x81) + Group(0xFFFF) + Group(0x4142), "????"},
-        DecodeCase{"Empty", "", ""}),
+    ::testing::Values(DecodeCase{"DoubleByteIsOneCharacter", Group(0x96E2), "問"},
+                      DecodeCase{"Dai", Group(0x91E6), "第"},
+                      DecodeCase{"LowerCaseHex", Group(0x96E2, true) + Group(0x91E6, true), "問第"},
+                      DecodeCase{"Ascii", Group('A') + Group('/') + Group('`'), "A/`"},
+                      DecodeCase{"BackslashAndTilde", Group(0x5C) + Group(0x7E), "\\~"},
+                      DecodeCase{"HalfWidthKatakana", Group(0xB1) + Group(0xDF), "ｱﾟ"},
+                      DecodeCase{"IdeographicSpace", Group(0x8140), "\u3000"},
+                      DecodeCase{"NecAndIbmExtensions", Group(0x8740) + Group(0xFA40), "①ⅰ"},
+                      DecodeCase{"UndefinedCodesReadAsQuestionMarks",
+                                 Group(0x80) + Group(0x81) + Group(0xFFFF) + Group(0x4142), "????"},
+                      DecodeCase{"Empty", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DecodeShortGroupTest, AShortFinalGroupIsReadByItsDigitsAlone) {

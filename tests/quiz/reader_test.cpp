@@ -1,6 +1,6 @@
 // Reading the question file into the table, and every fault that stops the game at start-up.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
@@ -20,9 +20,7 @@ using ::testing::HasSubstr;
 
 class ReaderTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    io.SetCaption("４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane");
-  }
+  void SetUp() override { io.SetCaption("４択クイズプログラム Ver" YONTAKU_VERSION " by Morvane"); }
 
   void Write(const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
   void Load(const std::string& bytes) {
@@ -96,7 +94,8 @@ TEST_F(ReaderTest, EveryLineEndCountsOnceInsideQuotesToo) {
     Load("\"1" + end + "\"," + kRecord + end + "2," + kRecord + end);
     EXPECT_EQ(g.quizLine, (std::vector<int64_t>{1, 3})) << Visible(end);
     EXPECT_THAT(LoadError("\"1" + end + end + "\"," + kRecord + end + "2," + kQ + end),
-                HasSubstr(path + ":4: ")) << Visible(end);
+                HasSubstr(path + ":4: "))
+        << Visible(end);
   }
 }
 

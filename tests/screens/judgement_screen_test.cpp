@@ -9,7 +9,8 @@
 namespace {
 
 PanelRows Panel() {
-  return {PanelRow{"太郎", true, 2}, PanelRow{"次郎", false, 0}, PanelRow{"三郎", true, 0}, PanelRow{"四郎", true, 3}};
+  return {PanelRow{"太郎", true, 2}, PanelRow{"次郎", false, 0}, PanelRow{"三郎", true, 0},
+          PanelRow{"四郎", true, 3}};
 }
 
 class JudgementScreenTest : public MatchFixture {};

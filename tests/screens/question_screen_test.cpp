@@ -62,7 +62,8 @@ TEST_F(QuestionScreenTest, HeaderFieldsAtTheirWidths) {
     const char* scoreText;
     const char* countText;
   };
-  for (const Case& c : {Case{0, 0, 0, "第1問", "得点：  0", "正解数： 0"}, Case{9, 100, 10, "第10問", "得点：100", "正解数：10"}}) {
+  for (const Case& c : {Case{0, 0, 0, "第1問", "得点：  0", "正解数： 0"},
+                        Case{9, 100, 10, "第10問", "得点：100", "正解数：10"}}) {
     g.questionNo = c.no;
     g.score[PLAYER] = c.score;
     g.correctCount[PLAYER] = c.count;

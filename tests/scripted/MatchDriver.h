@@ -11,8 +11,8 @@
 class MatchDriver {
  public:
   struct Answer {
-    int key = 0;             // 1 to 4; 0 for no answer
-    int32_t atMs = 1500;     // from the window's opening
+    int key = 0;          // 1 to 4; 0 for no answer
+    int32_t atMs = 1500;  // from the window's opening
     int32_t holdMs = 150;
   };
   MatchDriver(GameState& g, ScriptedPlatform& io, std::function<Answer(const GameState&)> plan)

@@ -26,9 +26,14 @@ TEST(LockName, IsOnePerUserAndDisplayWhateverTheWayTheDisplayIsWritten) {
     const char* wayland;
     const char* display;  // what follows the user id in the name
   } cases[] = {
-      {":0", nullptr, ":0"},          {":0.0", nullptr, ":0"},         {"unix:0", nullptr, ":0"},
-      {"unix:0.1", "wayland-0", ":0"}, {":12", nullptr, ":12"},        {"host:1.0", nullptr, "host:1"},
-      {"", "wayland-1", "wayland:wayland-1"}, {nullptr, "wayland-1", "wayland:wayland-1"},
+      {":0", nullptr, ":0"},
+      {":0.0", nullptr, ":0"},
+      {"unix:0", nullptr, ":0"},
+      {"unix:0.1", "wayland-0", ":0"},
+      {":12", nullptr, ":12"},
+      {"host:1.0", nullptr, "host:1"},
+      {"", "wayland-1", "wayland:wayland-1"},
+      {nullptr, "wayland-1", "wayland:wayland-1"},
       {nullptr, nullptr, ""},
   };
   for (const auto& c : cases) {

@@ -47,16 +47,25 @@ INSTANTIATE_TEST_SUITE_P(
                       Utf8Case{"BeyondUnicode", "\xF4\x90\x80\x80", Utf8Fault::TooLarge, 4, 0},
                       Utf8Case{"F5Lead", "\xF5\x80\x80\x80", Utf8Fault::TooLarge, 4, 0},
                       Utf8Case{"TruncatedAtEnd", "\xE3\x81", Utf8Fault::Truncated, 2, 0},
-                      Utf8Case{"TruncatedByAscii", "\xE3" "a", Utf8Fault::Truncated, 1, 0},
+                      Utf8Case{"TruncatedByAscii",
+                               "\xE3"
+                               "a",
+                               Utf8Fault::Truncated, 1, 0},
                       Utf8Case{"StrayContinuation", "\x80", Utf8Fault::BadByte, 1, 0},
                       Utf8Case{"FiveByteLead", "\xF8\x88\x80\x80\x80", Utf8Fault::BadByte, 1, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SafeTextTest, ControlCharactersAndBadBytesBecomeVisible) {
-  EXPECT_EQ(Visible("a\x1B]0;t\x07" "b"), "a\\x1B]0;t\\x07b");
+  EXPECT_EQ(Visible("a\x1B]0;t\x07"
+                    "b"),
+            "a\\x1B]0;t\\x07b");
   EXPECT_EQ(Visible("1\r\n2\t3"), "1\\r\\n2\\t3");
-  EXPECT_EQ(Visible("x\x7F\xC2\x9B" "y"), "x\\x7F\\u009By");
-  EXPECT_EQ(Visible("\xE2\x80\xAE" "abc"), "\\u202Eabc");  // a right-to-left override
+  EXPECT_EQ(Visible("x\x7F\xC2\x9B"
+                    "y"),
+            "x\\x7F\\u009By");
+  EXPECT_EQ(Visible("\xE2\x80\xAE"
+                    "abc"),
+            "\\u202Eabc");  // a right-to-left override
   EXPECT_EQ(Visible("\xC0\xAF問"), "\\xC0\\xAF問");
   EXPECT_EQ(Visible("日本一高い山は？"), "日本一高い山は？");
 }

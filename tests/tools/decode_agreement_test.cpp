@@ -37,7 +37,8 @@ struct AgreementCase {
 void PrintTo(const AgreementCase& c, std::ostream* os) { *os << c.name; }
 
 std::string Line(const Record& r) {
-  return std::to_string(r.category) + "," + ScrambleQuizText(r.question) + "<>" + ScrambleQuizText(r.choices) + "\r\n";
+  return std::to_string(r.category) + "," + ScrambleQuizText(r.question) + "<>" + ScrambleQuizText(r.choices) +
+         "\r\n";
 }
 
 // The questions as the game reads them from a file.
@@ -112,9 +113,14 @@ INSTANTIATE_TEST_SUITE_P(
         AgreementCase{"NegativeCategory", {-1, "問", "A/B/C/D"}, "分類 -1 は 0～5 の外"},
         AgreementCase{"SlashesInTheLastAnswer", {5, "問", "A/B/C/D/E//"}, nullptr},
         AgreementCase{"EmptyTexts", {2, "", "///"}, "問題表に書くと encode が読めません: 問題文が空です。"},
-        AgreementCase{"BlankQuestion", {0, "　 ", "A/B/C/D"}, "問題表に書くと encode が読めません: 問題文が空白だけです。"},
-        AgreementCase{"EmptyChoice", {0, "問", "A//C/D"}, "問題表に書くと encode が読めません: 誤答1が空です。"},
-        AgreementCase{"BlankLastChoice", {0, "問", "A/B/C/　"}, "問題表に書くと encode が読めません: 誤答3が空白だけです。"},
+        AgreementCase{"BlankQuestion",
+                      {0, "　 ", "A/B/C/D"},
+                      "問題表に書くと encode が読めません: 問題文が空白だけです。"},
+        AgreementCase{
+            "EmptyChoice", {0, "問", "A//C/D"}, "問題表に書くと encode が読めません: 誤答1が空です。"},
+        AgreementCase{"BlankLastChoice",
+                      {0, "問", "A/B/C/　"},
+                      "問題表に書くと encode が読めません: 誤答3が空白だけです。"},
         AgreementCase{"Nul", {0, std::string("問\0題", 7), "A/B/C/D"}, "問題文に制御文字 U+0000 があり"},
         AgreementCase{"Delete", {0, "問", "A/B\x7F/C/D"}, "選択肢に制御文字 U+007F があり"},
         AgreementCase{"QuotedAtTheStart", {1, "\"引用\"です", "\"A\"/B\"/\"\"/D,\""}, nullptr},

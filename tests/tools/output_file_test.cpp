@@ -94,7 +94,9 @@ TEST_F(OutputFileTest, AnInterruptedWriteLeavesNoTemporaryFile) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"q.tsv", "quizdata.dat"})) << sig;
     EXPECT_EQ(ReadAll(target), "old");
     if (sig != SIGKILL) {
-      EXPECT_EQ(ReadAll(said), "yontaku-quizdata: 書き出しを中断しました。" + target + " は変わっていません。\n") << sig;
+      EXPECT_EQ(ReadAll(said),
+                "yontaku-quizdata: 書き出しを中断しました。" + target + " は変わっていません。\n")
+          << sig;
     }
     fs::remove(said);
   }
@@ -108,7 +110,7 @@ TEST_F(OutputFileTest, TablesWithAnyLineEndAndTrailingBlankLinesEncodeAlike) {
   ASSERT_EQ(Tool("encode " + (dir / "lf.tsv").string() + " -o " + (dir / "lf.dat").string()).status, 0);
   for (const char* name : {"cr", "crlf"}) {
     const ToolRun run = Tool("encode " + (dir / (std::string(name) + ".tsv")).string() + " -o " +
-                         (dir / (std::string(name) + ".dat")).string());
+                             (dir / (std::string(name) + ".dat")).string());
     ASSERT_EQ(run.status, 0) << name << run.out;
     EXPECT_EQ(ReadAll(dir / (std::string(name) + ".dat")), ReadAll(dir / "lf.dat")) << name;
   }

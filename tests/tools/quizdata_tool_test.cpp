@@ -87,12 +87,15 @@ TEST_F(ToolTest, EncodeReadsTablesAsEditorsWriteThemAndSaysWhatToChange) {
   };
   const Case cases[] = {
       {"bom", "\xEF\xBB\xBF" + ten, 0, nullptr},
-      {"spaces", "1 問 A B C D\n", 1, ":1:1: タブで区切った 6 項目（分類、問題文、正解、誤答1、誤答2、誤答3）が必要ですが、1 項目あります。項目の間が空白になっているようです。項目はタブで区切ってください。"},
-      {"wave-dash", "1\t問\t10〜20\tB\tC\tD\n", 1, ":1:7: 正解の「〜」(U+301C) はシフトJIS（CP932）で書けない文字です。代わりに「～」を使ってください。"},
+      {"spaces", "1 問 A B C D\n", 1,
+       ":1:1: タブで区切った 6 項目（分類、問題文、正解、誤答1、誤答2、誤答3）が必要ですが、1 項目あります。項目の間が空白になっているようです。項目はタブで区切ってください。"},
+      {"wave-dash", "1\t問\t10〜20\tB\tC\tD\n", 1,
+       ":1:7: 正解の「〜」(U+301C) はシフトJIS（CP932）で書けない文字です。代わりに「～」を使ってください。"},
       {"minus", "1\t問\t−5\tB\tC\tD\n", 1, "代わりに「－」を使ってください。"},
       {"emoji", "1\t問\t😀\tB\tC\tD\n", 1, "(U+1F600) はシフトJIS（CP932）で書けない文字です。\n"},
-      {"five", "1\t問\tA\tB\tC\tD\n1\t問2\tA\tB\tC\tD\n1\t問3\tA\tB\tC\tD\n1\t問4\tA\tB\tC\tD\n1\t問5\tA\tB\tC\tD\n",
-       0, "five.tsv: 警告: 問題が 5 問しかありません。1 回の対戦には 10 問以上が必要です。"},
+      {"five",
+       "1\t問\tA\tB\tC\tD\n1\t問2\tA\tB\tC\tD\n1\t問3\tA\tB\tC\tD\n1\t問4\tA\tB\tC\tD\n1\t問5\tA\tB\tC\tD\n", 0,
+       "five.tsv: 警告: 問題が 5 問しかありません。1 回の対戦には 10 問以上が必要です。"},
   };
   for (const Case& c : cases) {
     const std::string src = Write(std::string(c.name) + ".tsv", c.table);
@@ -114,24 +117,24 @@ TEST_F(ToolTest, CheckListsEveryProblemOfAFile) {
   const auto record = [](int category, const std::string& q, const std::string& c) {
     return std::to_string(category) + "," + ScrambleQuizText(q) + "<>" + ScrambleQuizText(c) + "\r\n";
   };
-  std::string file = record(0, "普通の問題", "A/B/C/D");                       // line 1
-  file += record(-1, "負の分類", "A/B/C/D");                                    // line 2
-  file += record(9, "大きな分類", "A/B/C/D");                                   // line 3
-  file += record(1, "区切りが足りない", "A/B/C");                               // line 4
-  file += "2," + ScrambleQuizText("区切りなし") + "\r\n";                      // line 5
-  file += "3," + ScrambleQuizText("問") + "<>" + "ZZZZ" + "\r\n";               // line 6
-  file += record(4, std::string(150, 'x'), "A/A/C/D");                         // line 7
-  char undefined[8];  // code 7000: 70 is no lead byte
+  std::string file = record(0, "普通の問題", "A/B/C/D");           // line 1
+  file += record(-1, "負の分類", "A/B/C/D");                       // line 2
+  file += record(9, "大きな分類", "A/B/C/D");                      // line 3
+  file += record(1, "区切りが足りない", "A/B/C");                  // line 4
+  file += "2," + ScrambleQuizText("区切りなし") + "\r\n";          // line 5
+  file += "3," + ScrambleQuizText("問") + "<>" + "ZZZZ" + "\r\n";  // line 6
+  file += record(4, std::string(150, 'x'), "A/A/C/D");             // line 7
+  char undefined[8];                                               // code 7000: 70 is no lead byte
   std::snprintf(undefined, sizeof undefined, "%04X", 0x7000u ^ kQuizKey);
   file += "5," + ScrambleQuizText("問") + "<>" + ScrambleQuizText("A/B/C/") + undefined + "\r\n";  // line 8
   const std::string dat = Write("quizdata.dat", file);
   const ToolRun run = Tool("check " + dat);
   EXPECT_EQ(run.status, 1);
   for (const char* want :
-       {":2: エラー: 分類 -1 は負の数", ":3: 警告: 分類 9 は 0～5 の外", ":4: エラー: 選択肢に区切りの「/」が 2 個",
-        ":5: エラー: 問題文と選択肢を分ける「<>」がありません", ":6: エラー: 選択肢の 1 文字目 「Z」",
-        ":7: 警告: 問題文が 2 行に収まらず", ":7: 警告: 同じ選択肢「A」", ":8: 警告: 選択肢の 7 文字目の文字コード 7000",
-        ": エラー: 問題が 8 問しかありません"}) {
+       {":2: エラー: 分類 -1 は負の数", ":3: 警告: 分類 9 は 0～5 の外",
+        ":4: エラー: 選択肢に区切りの「/」が 2 個", ":5: エラー: 問題文と選択肢を分ける「<>」がありません",
+        ":6: エラー: 選択肢の 1 文字目 「Z」", ":7: 警告: 問題文が 2 行に収まらず", ":7: 警告: 同じ選択肢「A」",
+        ":8: 警告: 選択肢の 7 文字目の文字コード 7000", ": エラー: 問題が 8 問しかありません"}) {
     EXPECT_THAT(run.out, HasSubstr(dat + std::string(want))) << run.out;
   }
   EXPECT_THAT(run.out, ::testing::Not(HasSubstr(dat + ":1:")));
@@ -139,7 +142,8 @@ TEST_F(ToolTest, CheckListsEveryProblemOfAFile) {
 
 TEST_F(ToolTest, WarningsAloneDoNotFailACheck) {
   std::string file;
-  for (int i = 0; i < 10; ++i) file += "6," + ScrambleQuizText("問") + "<>" + ScrambleQuizText("A/B/C/D") + "\r\n";
+  for (int i = 0; i < 10; ++i)
+    file += "6," + ScrambleQuizText("問") + "<>" + ScrambleQuizText("A/B/C/D") + "\r\n";
   const ToolRun run = Tool("check " + Write("quizdata.dat", file));
   EXPECT_EQ(run.status, 0) << run.out;
   EXPECT_THAT(run.out, HasSubstr("エラー 0 件、警告 10 件"));
@@ -194,17 +198,18 @@ TEST_F(ToolTest, CheckWarnsAboutAwkwardWrapsWithTheLineAndThePlace) {
     for (int i = 0; i < n; ++i) out += piece;
     return out;
   };
-  std::string file = record(times("あ", 20));                  // line 1: one line
-  file += record(times("カ", 40));                             // line 2: a katakana run split
-  file += record(times("？", 40));                             // line 3: a line starting with ？
-  file += record(times("ッ", 40));                             // line 4: a small kana
-  file += record(times("あ", 20) + "`" + times("？", 5));       // line 5: the author's own break
-  file += record(times("あ", 40));                             // line 6: an ordinary wrap
+  std::string file = record(times("あ", 20));              // line 1: one line
+  file += record(times("カ", 40));                         // line 2: a katakana run split
+  file += record(times("？", 40));                         // line 3: a line starting with ？
+  file += record(times("ッ", 40));                         // line 4: a small kana
+  file += record(times("あ", 20) + "`" + times("？", 5));  // line 5: the author's own break
+  file += record(times("あ", 40));                         // line 6: an ordinary wrap
   for (int i = 0; i < 4; ++i) file += record("普通の問題");
   const std::string dat = Write("quizdata.dat", file);
   const ToolRun run = Tool("check " + dat);
   EXPECT_EQ(run.status, 0) << run.out;
-  for (const char* want : {":2: 警告: 折り返しがカタカナの語「カカカ", ":3: 警告: 折り返した行が「？」で始まります: 「…？？？？？？？？｜？",
+  for (const char* want : {":2: 警告: 折り返しがカタカナの語「カカカ",
+                           ":3: 警告: 折り返した行が「？」で始まります: 「…？？？？？？？？｜？",
                            ":4: 警告: 折り返した行が小さい仮名「ッ」", "エラー 0 件、警告 3 件"}) {
     EXPECT_THAT(run.out, HasSubstr(want)) << run.out;
   }

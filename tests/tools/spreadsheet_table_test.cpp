@@ -41,9 +41,11 @@ struct SavedCase {
 TEST_F(SpreadsheetTableTest, EveryFormatASpreadsheetSavesEncodesToThePlainTablesFile) {
   const std::string plain = PlainFile();
   const SavedCase cases[] = {
-      {"calc-utf8.csv", nullptr},           {"calc-utf8.tsv", nullptr},
+      {"calc-utf8.csv", nullptr},
+      {"calc-utf8.tsv", nullptr},
       {"calc-utf16.csv", "UTF-16LE として読みました"},
-      {"calc-utf16.txt", "UTF-16LE として読みました"}, {"calc-sjis.csv", "シフトJIS（CP932） として読みました"},
+      {"calc-utf16.txt", "UTF-16LE として読みました"},
+      {"calc-sjis.csv", "シフトJIS（CP932） として読みました"},
       {"calc-sjis.txt", "シフトJIS（CP932） として読みました"},
   };
   for (const SavedCase& c : cases) {
@@ -107,22 +109,35 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"blank-choice.tsv", "1\t問\tA\tB\t　\tD\n", ":1:9: 誤答2が空白だけです。"},
         RefusedCase{"quoted-empty.csv", "1,問,A,B,C,\"\"\n", ":1:11: 誤答3が空です。"},
         RefusedCase{"control.tsv", "1\t問\x01題\tA\tB\tC\tD\n", ":1:4: 問題文に制御文字 U+0001 があります。"},
-        RefusedCase{"nul.tsv", std::string("1\t問\tA\0B\tB\tC\tD\n", 17), ":1:6: 正解に制御文字 U+0000 があります。"},
+        RefusedCase{"nul.tsv", std::string("1\t問\tA\0B\tB\tC\tD\n", 17),
+                    ":1:6: 正解に制御文字 U+0000 があります。"},
         RefusedCase{"delete.tsv", "1\t問\tA\tB\tC\tD\x7F\n", ":1:12: 誤答3に制御文字 U+007F があります。"},
         RefusedCase{"tab-in-csv.csv", "1,問,A\tB,B,C,D\n", ":1:6: 正解に制御文字 U+0009 があります。"},
-        RefusedCase{"quoted-break.tsv", kGood + "1\t\"一行目\n二行目\"\tA\tB\tC\tD\n" + kGood,
-                    ":2:7: 問題文の「\"」で囲んだ中に改行があります。項目は 1 行に書いてください。画面で行を変えたい所には「`」を入れます。"},
-        RefusedCase{"after-quote.tsv", "1\t\"彼は\"と言った\tA\tB\tC\tD\n", ":1:7: 「\"」で囲んだ項目の閉じる「\"」の後に文字があります。"},
+        RefusedCase{
+            "quoted-break.tsv", kGood + "1\t\"一行目\n二行目\"\tA\tB\tC\tD\n" + kGood,
+            ":2:7: 問題文の「\"」で囲んだ中に改行があります。項目は 1 行に書いてください。画面で行を変えたい所には「`」を入れます。"},
+        RefusedCase{"after-quote.tsv", "1\t\"彼は\"と言った\tA\tB\tC\tD\n",
+                    ":1:7: 「\"」で囲んだ項目の閉じる「\"」の後に文字があります。"},
         RefusedCase{"unclosed.csv", "1,\"問,A,B,C,D\n", ":1:3: 「\"」で始まる項目の閉じる「\"」がありません。"},
         RefusedCase{"blank-line.tsv", kGood + "\n" + kGood, ":2:1: 空の行です。"},
-        RefusedCase{"commas.tsv", "1,問,A,B,C,D\n", ":1:1: タブで区切った 6 項目（分類、問題文、正解、誤答1、誤答2、誤答3）が必要ですが、1 項目あります。カンマ区切りの表のようです。カンマ区切りなら拡張子を .csv にしてください。"},
+        RefusedCase{
+            "commas.tsv", "1,問,A,B,C,D\n",
+            ":1:1: タブで区切った 6 項目（分類、問題文、正解、誤答1、誤答2、誤答3）が必要ですが、1 項目あります。カンマ区切りの表のようです。カンマ区切りなら拡張子を .csv にしてください。"},
         RefusedCase{"tabs.csv", "1\t問\tA\tB\tC\tD\n", ":1:1: カンマで区切った 6 項目"},
-        RefusedCase{"latin1.tsv", "1\t\xE9t\xE9\tA\tB\tC\tD\n", ": 文字コードが UTF-8 でもシフトJIS（CP932）でもありません。表計算ソフトなら「UTF-8 で保存し直してください」"},
-        RefusedCase{"broken-utf16.txt", std::string("\xFF\xFE\x31\x00\x00\xD8", 6), ": UTF-16LE の印で始まりますが"},
-        RefusedCase{"yen.tsv", "1\t問\t\u00A5100\tB\tC\tD\n", ":1:5: 正解の「¥」(U+00A5) はシフトJIS（CP932）で書けない文字です。代わりに「￥」を使ってください。"},
-        RefusedCase{"decomposed.tsv", "1\tか\u3099ん\tA\tB\tC\tD\n", ":1:4: 問題文の「\u3099」(U+3099) はシフトJIS（CP932）で書けない文字です。「か」と合わせて 1 文字の「が」にしてください。"},
+        RefusedCase{
+            "latin1.tsv", "1\t\xE9t\xE9\tA\tB\tC\tD\n",
+            ": 文字コードが UTF-8 でもシフトJIS（CP932）でもありません。表計算ソフトなら「UTF-8 で保存し直してください」"},
+        RefusedCase{"broken-utf16.txt", std::string("\xFF\xFE\x31\x00\x00\xD8", 6),
+                    ": UTF-16LE の印で始まりますが"},
+        RefusedCase{
+            "yen.tsv", "1\t問\t\u00A5100\tB\tC\tD\n",
+            ":1:5: 正解の「¥」(U+00A5) はシフトJIS（CP932）で書けない文字です。代わりに「￥」を使ってください。"},
+        RefusedCase{
+            "decomposed.tsv", "1\tか\u3099ん\tA\tB\tC\tD\n",
+            ":1:4: 問題文の「\u3099」(U+3099) はシフトJIS（CP932）で書けない文字です。「か」と合わせて 1 文字の「が」にしてください。"},
         RefusedCase{"columns.tsv", "9\t問\tA\t😀\tC\tD\n", ":1:1: 分類は 0～5"},
-        RefusedCase{"question-file.tsv", "1,0123ABCD<>4567\r\n", ": 問題表ではなく問題ファイルのようです。問題表にするには decode を使ってください"}),
+        RefusedCase{"question-file.tsv", "1,0123ABCD<>4567\r\n",
+                    ": 問題表ではなく問題ファイルのようです。問題表にするには decode を使ってください"}),
     [](const auto& info) {
       std::string name = info.param.name;
       for (char& ch : name) {
@@ -132,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(SpreadsheetTableTest, ProblemsOfARowComeInColumnOrderAtTheirColumns) {
-  const std::string src = temp.Write("order.tsv", "9\t問\tA\t😀\tC\tD\n1\t問\t" + std::string(9000, 'x') + "\tB\tC\tD\n");
+  const std::string src =
+      temp.Write("order.tsv", "9\t問\tA\t😀\tC\tD\n1\t問\t" + std::string(9000, 'x') + "\tB\tC\tD\n");
   const ToolRun run = Tool("encode " + src + " -o " + temp.Place("q.dat"));
   const size_t category = run.out.find(src + ":1:1: 分類");
   const size_t emoji = run.out.find(src + ":1:7: 誤答1の「😀」");
@@ -146,8 +162,11 @@ TEST_F(SpreadsheetTableTest, AQuestionFileGivenToCheckOrDecodeGetsOneLineNamingE
   for (const char* command : {"check ", "decode "}) {
     const ToolRun run = Tool(command + table);
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, table + ": エラー: 問題ファイルではなく問題表のようです。問題ファイルを作るには encode を使ってください（yontaku-quizdata encode " +
-                           table + " -o quizdata.dat）。\n");
+    EXPECT_EQ(
+        run.out,
+        table +
+            ": エラー: 問題ファイルではなく問題表のようです。問題ファイルを作るには encode を使ってください（yontaku-quizdata encode " +
+            table + " -o quizdata.dat）。\n");
   }
 }
 
@@ -163,11 +182,13 @@ TEST_F(SpreadsheetTableTest, DecodeForASpreadsheetEncodesBackUnchanged) {
   // Only a cell that starts with a quote or holds a comma is quoted.
   EXPECT_THAT(written, HasSubstr("\r\n2,彼は\"こんにちは\"と言った。\"こんにちは\"は何語？,日本語,"));
   EXPECT_THAT(written, HasSubstr(",10 円,\"1,000 円\",1 円\r\n"));
-  EXPECT_EQ(ReadAll(tsv), "\xEF\xBB\xBF" + [&] {
-    std::string crlf;
-    for (char ch : ReadAll(Fixture("plain.tsv"))) crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
-    return crlf;
-  }());
+  EXPECT_EQ(
+      ReadAll(tsv), "\xEF\xBB\xBF" + [&] {
+        std::string crlf;
+        for (char ch : ReadAll(Fixture("plain.tsv")))
+          crlf += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+        return crlf;
+      }());
   for (const std::string& table : {csv, tsv}) {
     const std::string again = temp.Place("again.dat");
     const ToolRun run = Tool("encode " + table + " -o " + again);
@@ -186,7 +207,8 @@ TEST_F(SpreadsheetTableTest, CheckNamesBlankTextsAndCountsEveryWarning) {
   const ToolRun longOne = Tool("check " + temp.Write("long.dat", record(std::string(300, 'x'), "A/B/C/D")));
   const size_t said = longOne.out.find(" 文字目から後は表示されません");
   ASSERT_NE(said, std::string::npos) << longOne.out;
-  const size_t fits = std::stoul(longOne.out.substr(longOne.out.rfind("、", said) + std::string_view("、").size())) - 1;
+  const size_t fits =
+      std::stoul(longOne.out.substr(longOne.out.rfind("、", said) + std::string_view("、").size())) - 1;
   std::string file = record("　", "A/B/C/D") + record("問", "A//C/D") + record("私用\uE000文字", "A/B/C/D");
   file += record("\"彼は\"\"やあ\"\"と言った\"", "A/B/C/D");
   // Two full lines and then only a break mark (line 5): nothing is lost.
@@ -197,14 +219,19 @@ TEST_F(SpreadsheetTableTest, CheckNamesBlankTextsAndCountsEveryWarning) {
   EXPECT_THAT(run.out, HasSubstr(dat + ":1: エラー: 問題文が空白だけです。画面には何も出ません。"));
   EXPECT_THAT(run.out, HasSubstr(dat + ":2: エラー: 誤答1が空です。"));
   EXPECT_THAT(run.out, HasSubstr("問題文の私用文字 U+E000 はゲームのフォントで表示できません。"));
-  EXPECT_THAT(run.out, HasSubstr(dat + ":4: 警告: 問題文「\"彼は\"\"やあ\"\"と言った\"」に表計算ソフトの引用符が残っているようです。"));
+  EXPECT_THAT(
+      run.out,
+      HasSubstr(
+          dat +
+          ":4: 警告: 問題文「\"彼は\"\"やあ\"\"と言った\"」に表計算ソフトの引用符が残っているようです。"));
   EXPECT_THAT(run.out, Not(HasSubstr(dat + ":5: 警告: 問題文が 2 行に収まらず")));
 }
 
 // Without the game's font the display checks are skipped, and the summary counts that warning.
 TEST_F(SpreadsheetTableTest, ASkippedDisplayCheckIsAWarningTheSummaryCounts) {
-  const std::string fonts = temp.Write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig><dir>" + temp.path().string() +
-                                                         "</dir><cachedir>" + temp.path().string() + "</cachedir></fontconfig>");
+  const std::string fonts =
+      temp.Write("fonts.conf", "<?xml version=\"1.0\"?><fontconfig><dir>" + temp.path().string() +
+                                   "</dir><cachedir>" + temp.path().string() + "</cachedir></fontconfig>");
   const std::string dat = temp.Place("plain.dat");
   ASSERT_EQ(Tool("encode " + Fixture("plain.tsv") + " -o " + dat).status, 0);
   const ToolRun run = RunTool("FONTCONFIG_FILE=" + fonts + " " + TOOL_PATH, "check " + dat);

@@ -10,8 +10,8 @@
 #include "system/ExecutableFolder.h"
 #include "system/InputFile.h"
 #include "system/OutputFile.h"
-#include "system/windows/NamedMutex.h"
 #include "system/UserDataFolder.h"
+#include "system/windows/NamedMutex.h"
 #include "text/GameError.h"
 #include "text/Utf8Path.h"
 

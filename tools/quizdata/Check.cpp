@@ -48,7 +48,8 @@ void CheckDrawing(Canvas& canvas, int64_t line, const std::string& question, con
     for (char32_t c : Utf8ToChars(text)) {
       if (breakMarks && c == kBreakMark) continue;
       if (c < 0x20 || c == 0x7F || !font.Provides(c)) {
-        findings.push_back({line, false, std::string(what) + "の" + ShownChar(c) + " はゲームのフォントで表示できません。"});
+        findings.push_back(
+            {line, false, std::string(what) + "の" + ShownChar(c) + " はゲームのフォントで表示できません。"});
         return;
       }
     }
@@ -62,22 +63,23 @@ void CheckDrawing(Canvas& canvas, int64_t line, const std::string& question, con
   const size_t shown = DrawQuestionText(canvas, question, &wraps);
   for (size_t at : wraps) {
     if (const auto why = AwkwardWrap(text, at)) {
-      findings.push_back({line, false,
-                          *why + ": " + WrapPlace(text, at) +
-                              "。言い回しを変えるか、改行したい所に「`」を入れてください。"});
+      findings.push_back(
+          {line, false,
+           *why + ": " + WrapPlace(text, at) + "。言い回しを変えるか、改行したい所に「`」を入れてください。"});
     }
   }
   // Break marks alone after the second line draw nothing, so nothing is lost.
   const bool lost = std::any_of(text.begin() + static_cast<std::ptrdiff_t>(std::min(shown, total)), text.end(),
                                 [](char32_t c) { return c != kBreakMark; });
   if (lost) {
-    findings.push_back({line, false,
-                        "問題文が 2 行に収まらず、" + std::to_string(shown + 1) +
-                            " 文字目から後は表示されません。"});
+    findings.push_back(
+        {line, false,
+         "問題文が 2 行に収まらず、" + std::to_string(shown + 1) + " 文字目から後は表示されません。"});
   }
   for (const std::string& piece : pieces) {
     if (!ChoiceFits(canvas, piece)) {
-      findings.push_back({line, false, "選択肢「" + Excerpt(piece) + "」が長すぎて選択肢の枠からはみ出します。"});
+      findings.push_back(
+          {line, false, "選択肢「" + Excerpt(piece) + "」が長すぎて選択肢の枠からはみ出します。"});
     }
   }
 }
@@ -124,11 +126,12 @@ int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
       findings.push_back({tooMany.line, true, tooMany.message});
     }
     if (category < 0) {
-      findings.push_back({line, true, "分類 " + std::to_string(category) +
-                                          " は負の数です。出題されるとゲームが止まります。"});
+      findings.push_back(
+          {line, true, "分類 " + std::to_string(category) + " は負の数です。出題されるとゲームが止まります。"});
     } else if (!InCategoryRange(category)) {
-      findings.push_back({line, false, "分類 " + std::to_string(category) + " は " + CategoryRangeText() +
-                                           " の外です。対戦相手は最も弱い腕前で答えます。"});
+      findings.push_back({line, false,
+                          "分類 " + std::to_string(category) + " は " + CategoryRangeText() +
+                              " の外です。対戦相手は最も弱い腕前で答えます。"});
     }
     if (!record.decoded) continue;
     const DecodedRecord& decoded = record.text;
@@ -141,19 +144,22 @@ int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
     for (const auto& [name, text] : texts) {
       // The game plays an empty question or choice as a blank line.
       if (IsBlankOnly(text)) {
-        findings.push_back({line, true, name + (text.empty() ? "が空です。" : "が空白だけです。") + "画面には何も出ません。"});
+        findings.push_back(
+            {line, true, name + (text.empty() ? "が空です。" : "が空白だけです。") + "画面には何も出ません。"});
       }
       // A spreadsheet's quoting written into the file: the player sees the quotes.
       const bool enclosed = text.size() >= 2 && text.front() == '"' && text.back() == '"';
       if (enclosed && text.find("\"\"") != std::string::npos) {
-        findings.push_back({line, false, name + "「" + Excerpt(text) +
-                                             "」に表計算ソフトの引用符が残っているようです。画面にもそのまま出ます。"});
+        findings.push_back({line, false,
+                            name + "「" + Excerpt(text) +
+                                "」に表計算ソフトの引用符が残っているようです。画面にもそのまま出ます。"});
       }
     }
     if (pieces.size() < kChoiceCount) {
       findings.push_back({line, true,
-                          "選択肢に区切りの「/」が " + std::to_string(pieces.size() - 1) + " 個しかありません（" +
-                              std::to_string(kChoiceCount - 1) + " 個必要）。出題されるとゲームが止まります。"});
+                          "選択肢に区切りの「/」が " + std::to_string(pieces.size() - 1) +
+                              " 個しかありません（" + std::to_string(kChoiceCount - 1) +
+                              " 個必要）。出題されるとゲームが止まります。"});
     } else {
       std::set<std::string> seen;
       for (const std::string& piece : pieces) {
@@ -168,12 +174,10 @@ int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
   flush();
   report.Finish();
   if (count < kQuestionsPerMatch) {
-    report.Add(0, true, [&] {
-      return shown + ": エラー: " + TooFewQuestionsText(count);
-    });
+    report.Add(0, true, [&] { return shown + ": エラー: " + TooFewQuestionsText(count); });
   }
   if (!canvas) report.Add(0, false, [&] { return shown + ": 警告: 表示の確認を省きました: " + noFont; });
-  out << shown << ": " << count << " 問、エラー " << report.errors() << " 件、警告 "
-      << report.warnings() << " 件\n";
+  out << shown << ": " << count << " 問、エラー " << report.errors() << " 件、警告 " << report.warnings()
+      << " 件\n";
   return static_cast<int>(std::min<size_t>(report.errors(), 1000000));
 }

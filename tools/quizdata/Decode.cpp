@@ -40,7 +40,8 @@ std::optional<std::string> ControlIn(const std::string& text, const char* what) 
 
 std::optional<std::string> TableTrouble(const RawRecord& record, const DecodedRecord& decoded, char separator) {
   if (!InCategoryRange(record.category)) {
-    return "分類 " + std::to_string(record.category) + " は " + CategoryRangeText() + " の外で、問題表に書けません。";
+    return "分類 " + std::to_string(record.category) + " は " + CategoryRangeText() +
+           " の外で、問題表に書けません。";
   }
   if (auto why = ControlIn(decoded.question, "問題文")) return why;
   if (auto why = ControlIn(decoded.choices, "選択肢")) return why;
@@ -53,11 +54,13 @@ std::optional<std::string> TableTrouble(const RawRecord& record, const DecodedRe
   // Whatever else encode would refuse or read differently: the line is read back as encode reads it.
   const std::string line = TableLine(record.category, decoded.question, decoded.choices, separator);
   std::string refused;
-  const auto row = ParseTableLine(line, record.line, separator, [&](size_t, const std::function<std::string()>& message) {
-    if (refused.empty()) refused = message();
-  });
+  const auto row =
+      ParseTableLine(line, record.line, separator, [&](size_t, const std::function<std::string()>& message) {
+        if (refused.empty()) refused = message();
+      });
   if (!row) return "問題表に書くと encode が読めません: " + refused;
-  if (row->category != record.category || row->question != decoded.question || row->choices != decoded.choices) {
+  if (row->category != record.category || row->question != decoded.question ||
+      row->choices != decoded.choices) {
     return "問題表に書くと別の問題として読まれます。";
   }
   return std::nullopt;
@@ -90,7 +93,8 @@ int DecodeQuizFile(const std::string& path, uint16_t key, std::ostream& table, s
       // A table of more questions than a file may hold would not encode either.
       if (record.number == kMaxRecords + 1) problems.push_back(TooManyRecords(record.raw.line));
       if (record.decoded) {
-        if (auto why = TableTrouble(record.raw, record.text, style.separator)) problems.push_back({record.raw.line, *why, true});
+        if (auto why = TableTrouble(record.raw, record.text, style.separator))
+          problems.push_back({record.raw.line, *why, true});
       }
       for (const auto& p : problems) {
         report.Add(p.line, p.fatal, [&] {

@@ -25,4 +25,3 @@ struct TableStyle {
 // that the table cannot hold gives no table at all: the problems, each with its line, and 1.
 int DecodeQuizFile(const std::string& path, uint16_t key, std::ostream& table, std::ostream& report,
                    TableStyle style = {});
-

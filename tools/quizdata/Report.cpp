@@ -14,6 +14,6 @@ bool Report::Shows(int64_t line) {
 
 void Report::Finish() {
   if (hidden_ == 0) return;
-  out_ << place_ << ": … ほか " << hidden_ << " 件（表示は 1 行に " << perLine_ << " 件、全部で "
-       << shown_ << " 件まで）\n";
+  out_ << place_ << ": … ほか " << hidden_ << " 件（表示は 1 行に " << perLine_ << " 件、全部で " << shown_
+       << " 件まで）\n";
 }

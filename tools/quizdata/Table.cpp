@@ -52,7 +52,8 @@ size_t CharCount(std::string_view text) {
 char32_t ComposedKana(char32_t base, char32_t mark) {
   // The bases in each script take the voiced form one code point on; ha to ho take the
   // semi-voiced form two on.
-  static constexpr std::u32string_view kVoiced = U"かきくけこさしすせそたちつてとはひふへほカキクケコサシスセソタチツテトハヒフヘホ";
+  static constexpr std::u32string_view kVoiced =
+      U"かきくけこさしすせそたちつてとはひふへほカキクケコサシスセソタチツテトハヒフヘホ";
   static constexpr std::u32string_view kSemiVoiced = U"はひふへほハヒフヘホ";
   if (mark == U'\u3099') {
     if (base == U'う') return U'ゔ';
@@ -70,9 +71,9 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 const char* Replacement(char32_t c) {
   switch (c) {
     case U'\u301C': return "～";  // WAVE DASH
-    case U'\u2016': return "∥";  // DOUBLE VERTICAL LINE
+    case U'\u2016': return "∥";   // DOUBLE VERTICAL LINE
     case U'\u2212': return "－";  // MINUS SIGN
-    case U'\u2014': return "―";  // EM DASH
+    case U'\u2014': return "―";   // EM DASH
     case U'\u00A5': return "￥";  // YEN SIGN
     case U'\u00A2': return "￠";
     case U'\u00A3': return "￡";
@@ -113,7 +114,7 @@ bool SpacesForTabs(std::string_view line) {
 }  // namespace
 
 std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, char separator,
-                                      const TableProblem& report) {
+                                       const TableProblem& report) {
   // Problems are gathered and then reported in the order of their columns.
   struct Pending {
     size_t column;
@@ -228,7 +229,9 @@ std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, ch
   }
   const std::string_view category = cells[0].text;
   if (category.size() != 1 || !InCategoryRange(category[0] - '0')) {
-    problem(1, [=] { return "分類は " + CategoryRangeText() + " の数字 1 文字で書いてください: 「" + Excerpt(category) + "」"; });
+    problem(1, [=] {
+      return "分類は " + CategoryRangeText() + " の数字 1 文字で書いてください: 「" + Excerpt(category) + "」";
+    });
   }
   constexpr size_t kMaxChars = kMaxHalfLength / 4;
   if (CharCount(cells[1].text) > kMaxChars) {
@@ -238,7 +241,8 @@ std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, ch
   for (size_t i = 0; i < kChoiceCount; ++i) answers[i] = cells[kFirstChoiceColumn + i].text;
   std::string choices = JoinChoices(answers);
   if (CharCount(choices) > kMaxChars) {
-    problem(columns[2], [] { return "選択肢が長すぎます（合わせて " + std::to_string(kMaxChars) + " 文字まで）。"; });
+    problem(columns[2],
+            [] { return "選択肢が長すぎます（合わせて " + std::to_string(kMaxChars) + " 文字まで）。"; });
   }
   if (!finish()) return std::nullopt;
   return TableRow{lineNo, static_cast<int16_t>(category[0] - '0'), cells[1].text, std::move(choices)};
@@ -289,7 +293,8 @@ std::vector<TableRow> ReadTable(const std::string& bytes, const std::string& pat
     const size_t end = RowEnd(text, start, separator);
     const std::string_view line(text.data() + start, end - start);
     const int64_t rowLine = lineNo;
-    for (size_t at = line.find_first_of("\r\n"); at != std::string_view::npos; at = line.find_first_of("\r\n", at)) {
+    for (size_t at = line.find_first_of("\r\n"); at != std::string_view::npos;
+         at = line.find_first_of("\r\n", at)) {
       at += line.compare(at, 2, "\r\n") == 0 ? 2 : 1;
       ++lineNo;
     }
@@ -323,7 +328,8 @@ std::string EncodeRows(const std::vector<TableRow>& rows, uint16_t key) {
   return out;
 }
 
-std::string TableLine(int16_t category, const std::string& question, const std::string& choices, char separator) {
+std::string TableLine(int16_t category, const std::string& question, const std::string& choices,
+                      char separator) {
   std::string line = std::to_string(category) + separator + QuotedCell(question, separator);
   for (const std::string& piece : SplitChoices(choices)) line += separator + QuotedCell(piece, separator);
   return line;

@@ -30,7 +30,7 @@ using TableProblem = std::function<void(size_t column, const std::function<std::
 // Reads one table row (without its line end) as encode does; nothing when it has a problem.
 // The separator is a tab, or a comma for a .csv file.
 std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, char separator,
-                                      const TableProblem& report);
+                                       const TableProblem& report);
 
 // The separator of the table at path: a comma when its name ends in .csv, a tab otherwise.
 char TableSeparator(const std::string& path);

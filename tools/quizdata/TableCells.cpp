@@ -51,7 +51,8 @@ std::vector<Cell> SplitCells(std::string_view row, char separator, size_t& fault
       pos = close + 1;
       if (pos < row.size() && row[pos] != separator) {
         faultAt = pos;
-        fault = "「\"」で囲んだ項目の閉じる「\"」の後に文字があります。項目の中の「\"」は「\"\"」と書いてください。";
+        fault =
+            "「\"」で囲んだ項目の閉じる「\"」の後に文字があります。項目の中の「\"」は「\"\"」と書いてください。";
         return cells;
       }
     } else {
@@ -67,7 +68,8 @@ std::vector<Cell> SplitCells(std::string_view row, char separator, size_t& fault
 
 std::string QuotedCell(std::string_view text, char separator) {
   // A quote inside an unquoted cell is read as itself, by spreadsheet programs too.
-  if (text.empty() || (text[0] != '"' && text.find_first_of(std::string{separator, '\r', '\n'}) == std::string_view::npos)) {
+  if (text.empty() ||
+      (text[0] != '"' && text.find_first_of(std::string{separator, '\r', '\n'}) == std::string_view::npos)) {
     return std::string(text);
   }
   std::string out = "\"";

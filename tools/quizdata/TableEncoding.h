@@ -4,9 +4,9 @@
 #include <string>
 
 struct TableText {
-  std::string utf8;       // the table's text, without a byte-order mark
-  std::string encoding;   // how it was read, for a notice; empty for plain UTF-8
-  std::string fault;      // why it could not be read as any of them; empty when it could
+  std::string utf8;      // the table's text, without a byte-order mark
+  std::string encoding;  // how it was read, for a notice; empty for plain UTF-8
+  std::string fault;     // why it could not be read as any of them; empty when it could
 };
 
 // UTF-8 with or without a byte-order mark; UTF-16LE or UTF-16BE with one; code page 932 when

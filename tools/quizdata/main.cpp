@@ -82,8 +82,8 @@ int Encode(const std::string& source, const std::string& output, uint16_t key) {
   const std::vector<TableRow> rows = ReadTable(bytes, source, report);
   report.Finish();
   if (report.errors() > 0) {
-    std::cerr << Visible(source) << ": " << report.errors() << " 件の誤りがあるため "
-              << Visible(output) << " は書きませんでした。\n";
+    std::cerr << Visible(source) << ": " << report.errors() << " 件の誤りがあるため " << Visible(output)
+              << " は書きませんでした。\n";
     return 1;
   }
   // A file of no questions would only replace a working one with nothing.
@@ -100,7 +100,8 @@ int Encode(const std::string& source, const std::string& output, uint16_t key) {
 }
 
 // Writes the table to stdout, or to `output` only when the whole table could be made.
-int Decode(const std::string& file, const std::string& output, uint16_t key, bool forSpreadsheet, std::ostream& out) {
+int Decode(const std::string& file, const std::string& output, uint16_t key, bool forSpreadsheet,
+           std::ostream& out) {
   if (output.empty()) return DecodeQuizFile(file, key, out, std::cerr, {'\t', forSpreadsheet});
   // The question file would be lost under its table.
   if (SameFile(file, output)) {
@@ -118,12 +119,14 @@ UsageError Leftovers(const std::vector<std::string>& extras, const CLI::App* cho
   const std::string& first = extras.front();
   const bool haveCommand = chosen != nullptr;
   if (!haveCommand && !first.empty() && first[0] != '-') {
-    return {"「" + Excerpt(first) + "」という操作はありません。encode、decode、check のどれかを指定してください。"};
+    return {"「" + Excerpt(first) +
+            "」という操作はありません。encode、decode、check のどれかを指定してください。"};
   }
   // An option of the commands, given before the command or to another command.
   const std::string name = first.substr(0, first.find('='));
   if (name == "-o" || name == "--output") {
-    if (!haveCommand || chosen->get_name() != "check") return {name + " は encode か decode の後に書いてください。"};
+    if (!haveCommand || chosen->get_name() != "check")
+      return {name + " は encode か decode の後に書いてください。"};
     return {name + " は encode と decode のオプションです。"};
   }
   if (name == "--excel") return {name + " は decode の後に書いてください。"};
@@ -176,12 +179,15 @@ int Run(int argc, char** argv, std::ostream& out) {
   std::string source, output, file, tableOutput;
   bool forSpreadsheet = false;
 
-  auto* encode = app.add_subcommand("encode", "問題表（タブ区切り、名前が .csv ならカンマ区切り）から問題ファイルを作る");
+  auto* encode =
+      app.add_subcommand("encode", "問題表（タブ区切り、名前が .csv ならカンマ区切り）から問題ファイルを作る");
   encode->add_option("SRC", source, "問題表: 分類, 問題文, 正解, 誤答1, 誤答2, 誤答3")->type_name("");
-  auto* outputOption = encode->add_option("-o,--output", output, "書き出す問題ファイル（必須）")->type_name("FILE");
+  auto* outputOption =
+      encode->add_option("-o,--output", output, "書き出す問題ファイル（必須）")->type_name("FILE");
   auto* decode = app.add_subcommand("decode", "問題ファイルを問題表にして標準出力か -o のファイルに書く");
   decode->add_option("FILE", file, "問題ファイル")->type_name("");
-  decode->add_option("-o,--output", tableOutput, "書き出す問題表（名前が .csv ならカンマ区切り）")->type_name("FILE");
+  decode->add_option("-o,--output", tableOutput, "書き出す問題表（名前が .csv ならカンマ区切り）")
+      ->type_name("FILE");
   decode->add_flag("--excel", forSpreadsheet,
                    "表計算ソフトがダブルクリックで開ける形で書く（BOM 付き UTF-8、改行は CR LF）");
   auto* check = app.add_subcommand("check", "問題ファイルをゲームと同じように読んで問題点を挙げる");

@@ -1,7 +1,7 @@
 // On Windows SDL does all of this itself: titles are UTF-16 already, the window takes the
 // program's icon from its resources, and no X error can end the game.
-#include "platform/GameIcon.h"
 #include "platform/WindowSystem.h"
+#include "platform/GameIcon.h"
 
 void SetPlainTitle(SDL_Window*, const std::string&) {}
 

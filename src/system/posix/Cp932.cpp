@@ -65,8 +65,7 @@ std::optional<uint16_t> SystemCharToCp932(char32_t c) {
                       static_cast<char>((c >> 16) & 0xFF), static_cast<char>((c >> 24) & 0xFF)};
   unsigned char out[8];
   size_t outLen = sizeof out;
-  if (!converter.Convert(in, sizeof in, reinterpret_cast<char*>(out), outLen) ||
-      (outLen != 1 && outLen != 2)) {
+  if (!converter.Convert(in, sizeof in, reinterpret_cast<char*>(out), outLen) || (outLen != 1 && outLen != 2)) {
     return std::nullopt;
   }
   return static_cast<uint16_t>(outLen == 1 ? out[0] : (out[0] << 8 | out[1]));

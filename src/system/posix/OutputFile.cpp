@@ -24,7 +24,7 @@ char gTemp[64];
 char gMessage[1024];
 size_t gMessageLength = 0;
 volatile sig_atomic_t gHaveTemp = 0;
-constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE, SIGALRM,
+constexpr int kSignals[] = {SIGINT,  SIGTERM, SIGHUP,  SIGQUIT,   SIGPIPE, SIGALRM,
                             SIGUSR1, SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF};
 
 extern "C" void RemoveTempAndDie(int sig) {
@@ -54,7 +54,7 @@ class SignalGuard {
   }
 
  private:
-  struct sigaction old_[std::size(kSignals)] {};
+  struct sigaction old_[std::size(kSignals)]{};
 };
 
 // Blocks every signal for a few system calls that must not be cut apart.
@@ -179,7 +179,8 @@ NewFile WriteNew(int dirFd, const std::string& text, mode_t mode, const std::fun
 }  // namespace
 
 bool SameFile(const std::string& a, const std::string& b) {
-  struct stat sa {}, sb {};
+  struct stat sa {
+  }, sb{};
   return stat(a.c_str(), &sa) == 0 && stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
          sa.st_ino == sb.st_ino;
 }

@@ -32,4 +32,3 @@ std::string MakeFoldersForUser(const std::string& folder) {
   }
   return {};
 }
-

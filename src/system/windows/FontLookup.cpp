@@ -107,7 +107,8 @@ bool VisitFontList(const std::function<bool(const std::wstring&, const fs::path&
       wchar_t data[1024];
       DWORD dataLen = sizeof data - sizeof(wchar_t);
       DWORD type = 0;
-      const LONG r = RegEnumValueW(key, i, name, &nameLen, nullptr, &type, reinterpret_cast<BYTE*>(data), &dataLen);
+      const LONG r =
+          RegEnumValueW(key, i, name, &nameLen, nullptr, &type, reinterpret_cast<BYTE*>(data), &dataLen);
       if (r == ERROR_NO_MORE_ITEMS) break;
       if (r != ERROR_SUCCESS || type != REG_SZ) continue;
       data[dataLen / sizeof(wchar_t)] = L'\0';
@@ -130,7 +131,8 @@ bool VisitFontList(const std::function<bool(const std::wstring&, const fs::path&
 }
 
 // A face by its family name in the system's font list, else by the file Windows ships it in.
-std::optional<FontFace> Installed(const std::wstring& family, const wchar_t* usualFile, const std::string& shown) {
+std::optional<FontFace> Installed(const std::wstring& family, const wchar_t* usualFile,
+                                  const std::string& shown) {
   std::optional<FontFace> found;
   VisitFontList([&](const std::wstring& face, const fs::path& file, int index) {
     if (Lower(face) != Lower(family)) return false;

@@ -27,9 +27,9 @@ ReadingFile::~ReadingFile() {
 
 bool ReadingFile::Open(const std::string& path, SystemFailure& failure) {
   // Others may go on writing or renaming the file while it is read, as on Linux.
-  const HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_READ,
-                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                  FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  const HANDLE file =
+      CreateFileW(Widen(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE) failure = FailureOf(GetLastError());
   handle_ = reinterpret_cast<intptr_t>(file);
   return file != INVALID_HANDLE_VALUE;

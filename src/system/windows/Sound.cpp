@@ -41,8 +41,7 @@ void PlayWave(const std::string& fileName, int16_t mode) {
 void PlayMidi(const std::string& fileName) {
   mciSendStringW((std::wstring(L"close ") + kMidiAlias).c_str(), nullptr, 0, nullptr);
   if (fileName.empty()) return;
-  const std::wstring open =
-      L"open \"" + Widen(fileName) + L"\" type sequencer alias " + kMidiAlias;
+  const std::wstring open = L"open \"" + Widen(fileName) + L"\" type sequencer alias " + kMidiAlias;
   if (mciSendStringW(open.c_str(), nullptr, 0, nullptr) == 0) {
     mciSendStringW((std::wstring(L"play ") + kMidiAlias).c_str(), nullptr, 0, nullptr);
   }

@@ -1,7 +1,7 @@
 #include "system/UserDataFolder.h"
 
-#include <shlobj.h>
 #include <windows.h>
+#include <shlobj.h>
 
 #include <filesystem>
 
