@@ -5,12 +5,6 @@ include(GNUInstallDirs)
 set(YONTAKU_APP_ID io.github.yontaku.Yontaku)
 set(YONTAKU_MAINTAINER "Yontaku maintainers <maintainers@users.noreply.c-seed-cba47b97.example>")
 
-# The game finds its installed questions relative to its own folder, so that a moved tree works.
-file(RELATIVE_PATH YONTAKU_BIN_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR})
-target_compile_definitions(yontaku_app PRIVATE
-  YONTAKU_BUNDLED_QUESTIONS="${YONTAKU_BIN_TO_DATA}/yontaku/quizdata.dat"
-  YONTAKU_BUNDLED_SOUNDS="${YONTAKU_BIN_TO_DATA}/yontaku/sounds")
-
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(GZIP gzip REQUIRED)
 
@@ -82,6 +76,7 @@ install(FILES packaging/${YONTAKU_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DA
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${YONTAKU_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${installed_docs} packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz
               docs/title.png docs/question.png docs/judgement.png docs/results.png
+              docs/extras-judgement.png docs/extras-results.png docs/extras-review.png docs/extras-settings.png
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # `cpack -G DEB` in the build folder makes yontaku_<version>_<arch>.deb.

@@ -12,7 +12,7 @@ std::string BestText(ExtrasPlay& x) {
   if (!x.Has(&Extras::records)) return {};
   const FileRecord& r = x.Record();
   if (r.best < 0) return {};
-  return "自己ベスト　" + ToWide(r.best) + "点（" + r.bestDate + "）";
+  return "自己ベスト　" + ToWide(std::to_string(r.best)) + "点（" + r.bestDate + "）";
 }
 
 void ShowExtrasTitle(Platform& io, ExtrasPlay& x) {

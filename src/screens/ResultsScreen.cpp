@@ -28,5 +28,5 @@ void DrawRecordLine(Canvas& w, bool bestBeaten, int64_t best, const std::string&
   if (best < 0) return;
   w.SetTextStyle(16, bestBeaten ? Colour::Yellow : Colour::White);
   const std::string mark = bestBeaten ? "自己ベスト更新！　" : "自己ベスト　";
-  w.PrintAt(112, kRecordLineY, mark + ToWide(best) + "点（" + bestDate + "）");
+  w.PrintAt(112, kRecordLineY, mark + ToWide(std::to_string(best)) + "点（" + bestDate + "）");
 }

@@ -1,6 +1,7 @@
 #include "screens/SettingsScreen.h"
 
 #include "platform/Canvas.h"
+#include "screens/QuestionScreen.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ void DrawSettings(Canvas& w, const Extras& settings) {
     const ExtraSwitch& s = kExtraSwitches[n];
     const auto y = SettingsRowY(n);
     w.SetTextColour(Colour::White);
-    w.PrintAt(40, y, "[" + std::to_string(n + 1) + "] " + s.label);
+    // Numbered as the choices are: "[1] 正解の表示".
+    w.PrintAt(kChoiceX, y, ChoiceLine(static_cast<int>(n), s.label));
     // The word says the state, so that the colour is not the only cue.
     const bool on = settings.*s.flag;
     w.SetTextColour(on ? Colour::Green : Colour::White);

@@ -3,7 +3,8 @@
 # in its own Xvfb server: the caption shows the bundled count; a whole match is played with the
 # number keys and Space, back to the title; closing the window ends it with status 0; a second
 # start ends silently with status 0 while the first runs; a broken question file, a file that is
-# not there and a folder each show the error window and end with status 1. With only a
+# not there and a folder each show the error window and end with status 1. With --extras a click
+# leaves the title and M during a question mutes, kept in %APPDATA%\yontaku\settings.ini. With only a
 # proportional face beside it, the game refuses it in a message box and ends with status 1.
 #   wine_e2e.sh WINE_RUN ZIP FONT BUNDLED_TSV PROPORTIONAL_FONT
 set -uo pipefail
@@ -50,6 +51,25 @@ echo "a whole match in $(( $(date +%s) - started )) s"
 close_game
 echo "closed: status 0"
 
+# The extras mode: the click that activates the window leaves the title (a click goes on there),
+# and M during the question is kept at once in the settings file under %APPDATA%.
+user_dir=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n1)
+settings="$user_dir/AppData/Roaming/yontaku/settings.ini"
+rm -f "$settings"
+"$WINE_RUN" "$game_dir/yontaku.exe" --extras &
+game_pid=$!
+id=$(wait_window "４択クイズプログラム Ver" 90) || fail "--extras shows no window"
+sleep 1
+title=$(screen_sum)
+activate "$id"
+sleep 2
+[ "$(screen_sum)" != "$title" ] || fail "a click did not leave the extras mode's title"
+key m
+for _ in $(seq 50); do [ -f "$settings" ] && break; sleep 0.2; done
+grep -q '^muted=on' "$settings" 2> /dev/null || fail "M during a question left no muted=on in $settings"
+close_game
+echo "extras mode: a click leaves the title, M is kept in %APPDATA%\yontaku\settings.ini"
+
 # A broken question file: the error window, closed with Space, and status 1.
 printf 'not a question file\n' > "$work/壊れた.dat"
 "$WINE_RUN" "$game_dir/yontaku.exe" "$work/壊れた.dat" &
@@ -79,14 +99,32 @@ done
 
 # Only a proportional face beside the program: its columns would not line up, so it is refused
 # with a message that asks for a fixed-pitch font, in a message box that needs no font.
+# Wine lists the host's fonts as installed ones: they are taken out of its list, and an empty
+# fontconfig setup keeps Wine from finding them again, so that only the font beside the game is left.
+fonts_key='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+{
+  printf 'REGEDIT4\n\n[%s]\n' "$fonts_key"
+  "$WINE_RUN" reg query "$fonts_key" 2> /dev/null | tr -d '\r' |
+    sed -n 's/^    \(.*\)    REG_SZ    Z:\\.*/"\1"=-/p'
+} > "$work/hide-host-fonts.reg"
+"$WINE_RUN" regedit /S "$work/hide-host-fonts.reg" 2> /dev/null
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' > "$work/no-fonts.conf"
 rm -f "$game_dir"/*.ttf
 cp "$proportional" "$game_dir/"
-"$WINE_RUN" "$game_dir/yontaku.exe" 2> "$work/stderr" &
+FONTCONFIG_FILE="$work/no-fonts.conf" "$WINE_RUN" "$game_dir/yontaku.exe" 2> "$work/stderr" &
 game_pid=$!
 err=$(wait_window "４択クイズプログラム$" 90) || fail "no message box for a proportional font"
-activate "$err"
-key Return
-wait_exit $game_pid 30 || fail "the message box for a proportional font did not close"
+# The box may show before it takes keys: Return is pressed again until it closes.
+closed=0
+eval "$(xdotool getwindowgeometry --shell "$err")"
+for _ in $(seq 10); do
+  # A click on the box's text, which is smaller than the game's window, gives it the keys.
+  xdotool mousemove --window "$err" $((WIDTH / 2)) $((HEIGHT / 4)) click 1
+  sleep 0.5
+  key Return
+  wait_exit $game_pid 3 && { closed=1; break; }
+done
+[ $closed -eq 1 ] || fail "the message box for a proportional font did not close"
 [ "$status" -eq 1 ] || fail "a proportional font gave status $status"
 game_pid=
 grep -q "等幅ではないため使えません" "$work/stderr" || fail "the refusal does not say why: $(cat "$work/stderr")"

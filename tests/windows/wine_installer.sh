@@ -10,7 +10,14 @@
 set -uo pipefail
 WINE_RUN=$1 setup=$2 zip=$3 font=$4 tsv=$5
 . "$(dirname "$0")/wine_session.sh"
-trap wine_session_end EXIT
+# The font this test installs for the user goes with it: the other Wine tests share the prefix.
+remove_user_font() {
+  [ -n "${fonts_dir:-}" ] || return 0
+  "$WINE_RUN" reg delete 'HKCU\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+    /v 'BIZ UDGothic Bold (TrueType)' /f > /dev/null 2>&1
+  rm -f "$fonts_dir/$(basename "$font")"
+}
+trap 'remove_user_font; wine_session_end' EXIT
 wine_session_start
 
 prefix=$WINEPREFIX
@@ -37,8 +44,8 @@ $(diff <(echo "$expected") <(echo "$installed"))"
 strings -a "$shortcut" | grep -qi 'Programs\\Yontaku\\yontaku\.exe$' ||
   fail "the Start-menu entry does not point at the installed yontaku.exe"
 [ -f "$extras_shortcut" ] || fail "no Start-menu entry for the extras mode at $extras_shortcut"
-# A shell link keeps its arguments as UTF-16 text.
-strings -a -el "$extras_shortcut" | grep -qx -- '--extras' ||
+# A shell link keeps its arguments as 8-bit or as UTF-16 text, as its flags say.
+{ strings -a "$extras_shortcut"; strings -a -el "$extras_shortcut"; } | grep -q -- '--extras' ||
   fail "the extras Start-menu entry does not pass --extras"
 "$WINE_RUN" reg query "$uninstall_key" /v UninstallString > /dev/null 2>&1 ||
   fail "no uninstaller in the list of programs"

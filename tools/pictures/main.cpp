@@ -17,6 +17,7 @@
 #include "match/Roster.h"
 #include "quiz/QuestionFile.h"
 #include "screens/TitleScreen.h"
+#include "text/GameCounts.h"
 #include "text/GameError.h"
 
 namespace {
@@ -41,9 +42,9 @@ int main(int argc, char** argv) {
   const std::string out = argv[2];
   const auto save = [&](ScriptedPlatform& io, const std::string& name) {
     const auto pixels = io.Window().Pixels();
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t*>(pixels.data()), Canvas::kWidth, Canvas::kHeight, 32, Canvas::kWidth * 4,
-        SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.data()), Canvas::kWidth,
+                                           Canvas::kHeight, 32, Canvas::kWidth * 4, SDL_PIXELFORMAT_RGB888);
     if (!picture || IMG_SavePNG(picture, (out + "/" + name).c_str()) != 0) {
       std::cerr << name << ": " << SDL_GetError() << "\n";
     }
@@ -63,7 +64,8 @@ int main(int argc, char** argv) {
 
     // The player answers the correct choice at 2.5 s, but the wrong one in the third question.
     MatchDriver driver(g, io, [](const GameState& s) {
-      const int choice = s.questionNo == 2 ? (s.correctChoice + 1) % 4 : s.correctChoice;
+      const int choice =
+          s.questionNo == 2 ? (s.correctChoice + 1) % static_cast<int>(kChoiceCount) : s.correctChoice;
       return MatchDriver::Answer{choice + 1, 2500, 150};
     });
     bool judged = false;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "system/UserFolderCalls.h"
 #include "system/posix/XdgDataFolder.h"
 
 namespace fs = std::filesystem;
@@ -23,8 +24,7 @@ std::string UserDataFolder() { return XdgDataFolder(std::getenv("XDG_DATA_HOME")
 
 std::string UserConfigFolder() { return XdgConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")); }
 
-std::string MakeUserFolder(const std::string& folder) {
-  if (folder.empty()) return "HOME も XDG_DATA_HOME もありません";
+std::string MakeFoldersForUser(const std::string& folder) {
   fs::path made;
   for (const fs::path& part : fs::path(folder)) {
     made /= part;
@@ -33,4 +33,3 @@ std::string MakeUserFolder(const std::string& folder) {
   return {};
 }
 
-std::string MakeUserDataFolder() { return MakeUserFolder(UserDataFolder()); }

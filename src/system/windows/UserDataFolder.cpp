@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "system/UserFolderCalls.h"
 #include "system/windows/Wide.h"
 
 std::string UserDataFolder() {
@@ -22,11 +23,8 @@ std::string UserDataFolder() {
 std::string UserConfigFolder() { return UserDataFolder(); }
 
 // The folders under %APPDATA% take the user's own permissions from it, as Windows intends.
-std::string MakeUserFolder(const std::string& folder) {
-  if (folder.empty()) return "%APPDATA% のフォルダーがわかりません";
+std::string MakeFoldersForUser(const std::string& folder) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(Widen(folder)), ec);
   return ec ? ec.message() : std::string();
 }
-
-std::string MakeUserDataFolder() { return MakeUserFolder(UserDataFolder()); }
