@@ -63,6 +63,11 @@ class FailureStatusTest : public ::testing::TestWithParam<FailureCase> {
 
 TEST_P(FailureStatusTest, EndsWithItsStatusAndSaysWhy) {
   const FailureCase& c = GetParam();
+#ifdef YONTAKU_SANITIZED
+  // UndefinedBehaviorSanitizer reads each object's type through a pipe, which a run left with
+  // one free descriptor cannot open: it then reports every virtual call as a fault.
+  if (c.command.find("ulimit -n") != std::string::npos) GTEST_SKIP() << "needs descriptors for the sanitizer";
+#endif
   std::string command = Replace(c.command, "TOOL", TOOL_PATH);
   command = Replace(command, "SRC", (dir / "q.tsv").string());
   command = Replace(command, "DIR", dir.string());
