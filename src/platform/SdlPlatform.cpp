@@ -72,8 +72,8 @@ void SdlPlatform::Open() {
   RequireVisibleDisplay();
   scale_ = ScaleForDisplay(scale_, std::cerr);
   FontFace face = FindJapaneseFace();
-  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             Canvas::kWidth * scale_, Canvas::kHeight * scale_, SDL_WINDOW_HIDDEN);
+  window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Canvas::kWidth * scale_,
+                             Canvas::kHeight * scale_, SDL_WINDOW_HIDDEN);
   if (!window_) throw GameError(std::string("ウィンドウを作れませんでした: ") + SDL_GetError());
   RequireWindowSurface(window_);
   canvas_ = std::make_unique<Canvas>(face);
@@ -134,11 +134,9 @@ void SdlPlatform::PumpEventsWithin(int32_t maxIdleMs) {
   for (const SDL_Event& e : std::exchange(held_, {})) Handle(e);
   SDL_Event event;
   bool any = SDL_PollEvent(&event) != 0;
-  // SDL's wait with a time-out sleeps in the system (poll on the X connection, a message wait on
-  // Windows) until an event comes or the time is up.
-  if (!any && !held && maxIdleMs != 0) {
-    any = SDL_WaitEventTimeout(&event, maxIdleMs < 0 ? -1 : maxIdleMs) != 0;
-  }
+  // The wait sleeps in the system (poll on the X connection, a message wait on Windows, a timer
+  // in the browser) until an event comes or the time is up.
+  if (!any && !held && maxIdleMs != 0) any = WaitForEvent(event, maxIdleMs < 0 ? -1 : maxIdleMs);
   while (any) {
     Handle(event);
     any = SDL_PollEvent(&event) != 0;
@@ -149,7 +147,7 @@ void SdlPlatform::SleepUntilKeyUp(int32_t maxMs) {
   const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(maxMs > 0 ? maxMs : 0);
   SDL_Event event;
   for (uint64_t now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(end - now)) == 0) return;
+    if (!WaitForEvent(event, static_cast<int>(end - now))) return;
     if (event.type == SDL_KEYUP) return;
     // The pump ignores keys, text and the mouse (the event watch has already noted key-downs);
     // the rest waits for it. One of each kind is enough: a close is a close, a repaint a repaint.
@@ -168,8 +166,8 @@ void SdlPlatform::Handle(const SDL_Event& event) {
       IsWindowGone(event, window_);  // another program destroyed the window: a close as well
   if (closeRequest) {
     CloseFromOutside();
-  } else if (event.type == SDL_WINDOWEVENT && (event.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                                               event.window.event == SDL_WINDOWEVENT_SHOWN)) {
+  } else if (event.type == SDL_WINDOWEVENT &&
+             (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN)) {
     Present({0, 0, Canvas::kWidth, Canvas::kHeight});
   } else if (event.type == wakeType_ && ToldToComeToFront()) {
     BringToFront();

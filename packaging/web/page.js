@@ -1,0 +1,137 @@
+// The page around the game: it loads the bundle into the game's file system, keeps the player's
+// own question file in the browser's IndexedDB, fits the picture to the window, and shows what
+// the game wrote to stderr when it stops on an error.
+'use strict';
+
+(function () {
+  const PLAYER_FOLDER = '/player';
+  const PLAYER_FILE = PLAYER_FOLDER + '/quizdata.dat';
+  const NAME_KEY = 'yontaku.questionFileName';
+
+  const canvas = document.getElementById('canvas');
+  const stage = document.getElementById('stage');
+  const fileInput = document.getElementById('file-input');
+  const useBundledButton = document.getElementById('use-bundled');
+  const inUse = document.getElementById('questions-in-use');
+  const failure = document.getElementById('failure');
+  const failureText = document.getElementById('failure-text');
+  const failureBundled = document.getElementById('failure-bundled');
+  const stderrLines = [];
+  let playerFileInUse = false;
+
+  // The largest whole number of times the picture fits; never smaller than the picture itself.
+  function fitCanvas() {
+    const full = document.fullscreenElement === stage;
+    const width = full ? window.innerWidth : document.documentElement.clientWidth - 16;
+    const height = full ? window.innerHeight : window.innerHeight - 96;
+    const scale = Math.max(1, Math.floor(Math.min(width / 640, height / 320)));
+    canvas.style.width = 640 * scale + 'px';
+    canvas.style.height = 320 * scale + 'px';
+  }
+
+  function syncPlayerFiles(fromStorage) {
+    return new Promise(resolve => FS.syncfs(fromStorage, error => {
+      if (error) console.warn('yontaku: the browser storage did not answer', error);
+      resolve();
+    }));
+  }
+
+  function showQuestionsInUse() {
+    const name = localStorage.getItem(NAME_KEY) || 'quizdata.dat';
+    inUse.textContent = playerFileInUse ? 'いまの問題: ' + name : 'いまの問題: 付属の問題';
+    useBundledButton.hidden = !playerFileInUse;
+  }
+
+  function showFailure(lines) {
+    // The game's lines begin with its name, as on a terminal; the page says whose they are.
+    failureText.textContent = lines.map(line => line.replace(/^yontaku: /, '')).join('\n');
+    failureBundled.hidden = !playerFileInUse;
+    failure.hidden = false;
+    document.getElementById('loading').hidden = true;
+  }
+
+  // The bundle goes below /game, the folder that stands for the game's own; the player's files
+  // come from IndexedDB before the game starts.
+  function prepareFiles() {
+    const failed = url => () => showFailure(['ファイル ' + url + ' を読み込めませんでした。ページを読み込み直してください。']);
+    FS.mkdirTree('/game/data');
+    FS.mkdirTree('/game/fonts');
+    for (const [folder, url] of [['/game/data', 'data/quizdata.dat'], ['/game/fonts', 'fonts/BIZUDGothic-Bold.ttf']]) {
+      FS.createPreloadedFile(folder, url.split('/').pop(), url, true, false, undefined, failed(url));
+    }
+    FS.mkdir(PLAYER_FOLDER);
+    FS.mount(IDBFS, {}, PLAYER_FOLDER);
+    addRunDependency('player-files');
+    syncPlayerFiles(true).then(() => {
+      playerFileInUse = FS.analyzePath(PLAYER_FILE).exists;
+      showQuestionsInUse();
+      removeRunDependency('player-files');
+    });
+  }
+
+  async function playPlayerFile(file) {
+    if (!file) return;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    FS.writeFile(PLAYER_FILE, bytes);
+    localStorage.setItem(NAME_KEY, file.name);
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist();
+    await syncPlayerFiles(false);
+    location.reload();
+  }
+
+  async function playBundled() {
+    if (FS.analyzePath(PLAYER_FILE).exists) FS.unlink(PLAYER_FILE);
+    localStorage.removeItem(NAME_KEY);
+    await syncPlayerFiles(false);
+    location.reload();
+  }
+
+  window.Module = {
+    canvas: canvas,
+    arguments: [],
+    preRun: [prepareFiles],
+    print: text => console.log(text),
+    printErr: text => {
+      console.warn(text);
+      stderrLines.push(text);
+    },
+    onRuntimeInitialized: () => {
+      document.getElementById('loading').hidden = true;
+    },
+    // Only a failure before the game's first wait ends up here (Asyncify hands the status of a
+    // main that has slept to no one); the question file is read before that.
+    onExit: status => {
+      if (status !== 0) showFailure(stderrLines);
+    },
+    onAbort: what => showFailure(stderrLines.concat(['内部エラー: ' + what])),
+  };
+
+  // A button keeps the keyboard's focus after a click, and Space would press it again or scroll
+  // the page: Space is the game's, whatever has the focus.
+  window.addEventListener('keydown', event => {
+    if (event.code === 'Space' && !(event.target instanceof HTMLInputElement)) event.preventDefault();
+  }, true);
+  for (const button of document.querySelectorAll('button')) button.addEventListener('click', () => button.blur());
+
+  document.getElementById('open-file').addEventListener('click', () => fileInput.click());
+  fileInput.addEventListener('change', () => playPlayerFile(fileInput.files[0]));
+  useBundledButton.addEventListener('click', playBundled);
+  failureBundled.addEventListener('click', playBundled);
+  document.getElementById('full-screen').addEventListener('click', () => stage.requestFullscreen());
+  document.addEventListener('dragover', event => event.preventDefault());
+  document.addEventListener('drop', event => {
+    event.preventDefault();
+    playPlayerFile(event.dataTransfer.files[0]);
+  });
+  // The game writes its records below /player as well; they reach IndexedDB when the page is left.
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden' && typeof FS !== 'undefined') syncPlayerFiles(false);
+  });
+  window.addEventListener('resize', fitCanvas);
+  document.addEventListener('fullscreenchange', fitCanvas);
+  fitCanvas();
+
+  const script = document.createElement('script');
+  script.src = 'yontaku.js';
+  document.body.appendChild(script);
+})();

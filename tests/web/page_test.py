@@ -1,0 +1,191 @@
+#!/usr/bin/python3
+"""The browser build's page in headless Chromium, driven by Selenium as a player would use it.
+
+  page_test.py [unittest arguments, e.g. PageTest.test_whole_match_with_keys]
+
+Read from the environment:
+  YONTAKU_SITE       the page's folder (build-web/site)
+  YONTAKU_NODE       node, and YONTAKU_TOOL the browser build's yontaku-quizdata.js, to write question files
+  YONTAKU_QUESTIONS  data/questions.tsv (the bundled questions)
+  YONTAKU_VERSION    the game's version
+  YONTAKU_LINUX_BUILD  a Linux build folder with the tests (the title picture); the title test
+                       is skipped without it
+"""
+import os
+import pathlib
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import browser  # noqa: E402
+from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
+
+SITE = os.environ.get("YONTAKU_SITE", "")
+QUESTIONS = pathlib.Path(os.environ.get("YONTAKU_QUESTIONS", ""))
+CAPTION = browser.CAPTION % os.environ.get("YONTAKU_VERSION", "")
+# The first record names no "<>" between question and choices; the second has too few fields.
+BROKEN_FILE = b"0,4142<>4344\r\n7,12345\r\n"
+
+
+def read_bmp(path):
+    """(width, height, rows of 0xRRGGBB) from a 24- or 32-bit BMP file as SDL_SaveBMP writes it."""
+    data = pathlib.Path(path).read_bytes()
+    offset, = struct.unpack_from("<I", data, 10)
+    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
+    step = bits // 8
+    stride = (width * step + 3) & ~3
+    rows = []
+    for r in range(abs(height)):
+        y = r if height < 0 else abs(height) - 1 - r
+        row = data[offset + y * stride:]
+        rows.append([row[x * step + 2] << 16 | row[x * step + 1] << 8 | row[x * step] for x in range(width)])
+    return width, abs(height), rows
+
+
+class PageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        if not SITE:
+            raise unittest.SkipTest("YONTAKU_SITE is not set")
+        cls.server = browser.Server(SITE)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.close()
+
+    def setUp(self):
+        self.browser = browser.Browser()
+        self.driver = self.browser.driver
+        self.folder = tempfile.TemporaryDirectory(prefix="yontaku-web-test-")
+
+    def tearDown(self):
+        self.browser.close()
+        self.folder.cleanup()
+
+    def open_page(self):
+        self.driver.get(self.server.url)
+
+    def on_title(self):
+        picture = self.browser.wait_for(browser.is_title, 20)
+        self.assertIsNotNone(picture, "the title did not come; failure: " + self.failure_text())
+        return picture
+
+    def failure_text(self):
+        box = self.driver.find_element(By.ID, "failure")
+        return box.text if box.is_displayed() else ""
+
+    def wait_for_title_text(self, text):
+        try:
+            WebDriverWait(self.driver, 20).until(lambda d: d.title == text)
+        except Exception:
+            self.fail("page title %r, not %r" % (self.driver.title, text))
+
+    def question_file(self, lines):
+        """A question file of the bundled questions' first `lines` lines, written by the tool."""
+        tsv = pathlib.Path(self.folder.name, "mine.tsv")
+        tsv.write_text("".join(QUESTIONS.read_text(encoding="utf-8").splitlines(True)[:lines]), encoding="utf-8")
+        dat = pathlib.Path(self.folder.name, "mine.dat")
+        subprocess.run([os.environ["YONTAKU_NODE"], os.environ["YONTAKU_TOOL"], "encode", str(tsv), "-o", str(dat)],
+                       check=True)
+        return dat
+
+    def open_file_through_page(self, path):
+        """What the button 「問題ファイルを開く」 does with the chosen file; the page reloads."""
+        self.assertEqual(self.driver.find_element(By.ID, "open-file").text, "問題ファイルを開く")
+        chooser = self.driver.find_element(By.ID, "file-input")
+        self.driver.execute_script("arguments[0].hidden = false", chooser)
+        chooser.send_keys(str(path))
+
+    def bundled_count(self):
+        return len(QUESTIONS.read_text(encoding="utf-8").splitlines())
+
+    def test_title_equals_the_linux_title(self):
+        linux = os.environ.get("YONTAKU_LINUX_BUILD", "")
+        if not linux:
+            self.skipTest("no Linux build to compare with")
+        bmp = pathlib.Path(self.folder.name, "title-linux.bmp")
+        subprocess.run([os.path.join(linux, "tests/windows/title-picture"), str(bmp)], check=True,
+                       stderr=subprocess.DEVNULL)
+        width, height, rows = read_bmp(bmp)
+        self.open_page()
+        page = self.on_title()
+        self.assertEqual((page.width, page.height), (width, height))
+        differing = []
+        for y in range(height):
+            for x in range(width):
+                a, b = page.at(x, y), rows[y][x]
+                if any(abs((a >> s & 0xFF) - (b >> s & 0xFF)) > 1 for s in (0, 8, 16)):
+                    differing.append((x, y, "%06x" % a, "%06x" % b))
+        self.assertEqual(differing[:10], [], "%d pixels differ by more than one level" % len(differing))
+        lit = sum(1 for y in range(height) for x in range(width) if rows[y][x] != 0)
+        self.assertGreater(lit, 5000)  # the picture compared is the title, not a black window
+
+    def test_page_title_is_the_caption_with_the_question_count(self):
+        self.open_page()
+        self.on_title()
+        self.wait_for_title_text(CAPTION + " （収録問題数：%d）" % self.bundled_count())
+
+    def test_whole_match_with_keys_and_back_to_the_title(self):
+        self.open_page()
+        self.on_title()
+        self.browser.press_space()
+        for q in range(1, 11):
+            self.assertIsNotNone(self.browser.wait_for(browser.is_question, 5), "question %d" % q)
+            time.sleep(1)
+            self.browser.tap("1")
+            # The star marks the first choice.
+            star = self.browser.wait_for(lambda p: p.count(12, 108, 34, 129, browser.YELLOW) > 20, 2)
+            self.assertIsNotNone(star, "no star for question %d" % q)
+            self.assertIsNotNone(self.browser.wait_for(browser.is_judged, 15), "question %d not judged" % q)
+            self.browser.press_space()
+            if q < 10:
+                self.assertIsNotNone(self.browser.wait_for(lambda p: not browser.is_judged(p), 5))
+        self.assertIsNotNone(self.browser.wait_for(browser.is_results, 5), "no results")
+        self.browser.press_space()
+        self.on_title()
+
+    def test_own_question_file_is_played_and_kept_after_a_reload(self):
+        mine = self.question_file(12)
+        self.open_page()
+        self.on_title()
+        self.open_file_through_page(mine)
+        own = CAPTION + " （収録問題数：12）"
+        self.wait_for_title_text(own)
+        self.on_title()
+        self.driver.refresh()
+        self.wait_for_title_text(own)
+        self.on_title()
+        self.assertIn("mine.dat", self.driver.find_element(By.ID, "questions-in-use").text)
+        # And back to the bundled questions, which stay after a reload too.
+        self.driver.find_element(By.ID, "use-bundled").click()
+        bundled = CAPTION + " （収録問題数：%d）" % self.bundled_count()
+        self.wait_for_title_text(bundled)
+        self.driver.refresh()
+        self.wait_for_title_text(bundled)
+        self.on_title()
+
+    def test_broken_file_is_reported_and_the_bundled_questions_offered(self):
+        broken = pathlib.Path(self.folder.name, "broken.dat")
+        broken.write_bytes(BROKEN_FILE)
+        self.open_page()
+        self.on_title()
+        self.open_file_through_page(broken)
+        WebDriverWait(self.driver, 20).until(lambda d: self.failure_text())
+        text = self.failure_text()
+        self.assertIn("/player/quizdata.dat:2: ", text)
+        self.assertIn("「<>」がありません", text)
+        offer = self.driver.find_element(By.ID, "failure-bundled")
+        self.assertTrue(offer.is_displayed())
+        offer.click()
+        self.wait_for_title_text(CAPTION + " （収録問題数：%d）" % self.bundled_count())
+        self.on_title()
+        self.assertEqual(self.failure_text(), "")
+
+
+if __name__ == "__main__":
+    unittest.main()
