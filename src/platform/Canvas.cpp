@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <string_view>
 #include <utility>
 
 #include "platform/CanvasSurface.h"
@@ -28,7 +30,11 @@ void PicMsg::Print(char32_t c) { penX_ += font_.Advance(c); }
 // window's 16 points: it shares the window's 16-point font object.
 Canvas::Canvas(const FontFace& face) : face_(face), msg_(FontOf(16)) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
-  if (!surface_) throw GameError(std::string("描画面を作れませんでした: ") + SDL_GetError());
+  if (!surface_) {
+    // SDL says only "Out of memory" when the pixels cannot be had; the game then says it in its own words.
+    if (std::string_view(SDL_GetError()) == "Out of memory") throw std::bad_alloc();
+    throw GameError(std::string("描画面を作れませんでした: ") + SDL_GetError());
+  }
   SDL_FillRect(surface_, nullptr, 0);
   font_ = &FontOf(16);
 }

@@ -215,6 +215,7 @@ struct BadLine {
 };
 
 TEST_F(Installed, CommandLinesThatStartNoGameEndAtOnceWithAMessageAndNoWindow) {
+  // A named file that is not there gets the error window instead (environment_test.cpp).
   const BadLine lines[] = {
       {{"--bogus"}, {}, 2, "--bogus"},
       {{"--scale", "0"}, {}, 2, "--scale"},
@@ -222,7 +223,6 @@ TEST_F(Installed, CommandLinesThatStartNoGameEndAtOnceWithAMessageAndNoWindow) {
       {{"--scale"}, {}, 2, "--scale"},
       {{"one.dat", "two.dat"}, {}, 2, "two.dat"},
       {{}, {{"YONTAKU_SCALE", "5"}}, 2, "YONTAKU_SCALE"},
-      {{"nothing-here.dat"}, {}, 1, "/elsewhere/nothing-here.dat"},
       {{"--version"}, {}, 0, "yontaku " YONTAKU_VERSION "\n"},
       {{"--help"}, {}, 0, "--scale"},
   };

@@ -104,9 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"AUserFolderThatCannotBeMade",
                     "touch DIR/file && XDG_DATA_HOME=DIR/file/data TOOL encode SRC -o DIR/file/data/yontaku/q.dat", 1,
                     "/file/data/yontaku を作れません（Not a directory）。"},
-        // The font holds a descriptor, so the converter finds none left.
+        // The font holds a descriptor, so the converter finds none left. Descriptor 3 is closed
+        // for the tool in case the test runner left one open.
         FailureCase{"NoFileDescriptorForTheConverter",
-                    "TOOL encode SRC -o DIR/q.dat && ulimit -n 4 && TOOL check DIR/q.dat", 1,
+                    "TOOL encode SRC -o DIR/q.dat && exec 3>&- && ulimit -n 4 && TOOL check DIR/q.dat", 1,
                     "文字コード変換を始められません（Too many open files）。"},
         // Mistakes in the command line.
         FailureCase{"NoCommand", "TOOL", 2, "yontaku-quizdata: 操作を指定してください"},

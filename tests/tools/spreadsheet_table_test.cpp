@@ -186,7 +186,7 @@ TEST_F(SpreadsheetTableTest, CheckNamesBlankTextsAndCountsEveryWarning) {
   const ToolRun longOne = Tool("check " + temp.Write("long.dat", record(std::string(300, 'x'), "A/B/C/D")));
   const size_t said = longOne.out.find(" 文字目から後は表示されません");
   ASSERT_NE(said, std::string::npos) << longOne.out;
-  const size_t fits = std::stoul(longOne.out.substr(longOne.out.rfind('、', said) + 3)) - 1;
+  const size_t fits = std::stoul(longOne.out.substr(longOne.out.rfind("、", said) + std::string_view("、").size())) - 1;
   std::string file = record("　", "A/B/C/D") + record("問", "A//C/D") + record("私用\uE000文字", "A/B/C/D");
   file += record("\"彼は\"\"やあ\"\"と言った\"", "A/B/C/D");
   // Two full lines and then only a break mark (line 5): nothing is lost.

@@ -22,3 +22,22 @@ echo "$message"
 [ $status -eq 1 ]
 grep -q "ない問題.dat" <<< "$message"
 grep -q "がありません" <<< "$message"
+# A missing output folder is named, as on Linux, and nothing is written.
+set +e
+message=$("$wine_run" "$windows_tool" encode "問題集/自分の問題.tsv" -o '無いフォルダー\x.dat' 2>&1)
+status=$?
+set -e
+echo "$message"
+[ $status -eq 1 ]
+grep -q "無いフォルダー がありません" <<< "$message"
+[ ! -e 無いフォルダー ]
+# The wrong kind of input is told in one line with the command to use instead.
+for run in "check 問題集/自分の問題.tsv|encode を使ってください" "encode linux.dat -o x.dat|decode を使ってください"; do
+  set +e
+  message=$("$wine_run" "$windows_tool" ${run%%|*} 2>&1)
+  status=$?
+  set -e
+  echo "$message"
+  [ $status -eq 1 ]
+  grep -q "${run#*|}" <<< "$message"
+done

@@ -3,10 +3,11 @@
 # in its own Xvfb server: the caption shows the bundled count; a whole match is played with the
 # number keys and Space, back to the title; closing the window ends it with status 0; a second
 # start ends silently with status 0 while the first runs; a broken question file, a file that is
-# not there and a folder each show the error window and end with status 1.
-#   wine_e2e.sh WINE_RUN ZIP FONT BUNDLED_TSV
+# not there and a folder each show the error window and end with status 1. With only a
+# proportional face beside it, the game refuses it in a message box and ends with status 1.
+#   wine_e2e.sh WINE_RUN ZIP FONT BUNDLED_TSV PROPORTIONAL_FONT
 set -uo pipefail
-WINE_RUN=$1 zip=$2 font=$3 tsv=$4
+WINE_RUN=$1 zip=$2 font=$3 tsv=$4 proportional=$5
 . "$(dirname "$0")/wine_session.sh"
 trap wine_session_end EXIT
 wine_session_start
@@ -75,3 +76,18 @@ for named in 'C:\nothere.dat' "$work/フォルダー"; do
   game_pid=
   echo "$named: error window, status 1"
 done
+
+# Only a proportional face beside the program: its columns would not line up, so it is refused
+# with a message that asks for a fixed-pitch font, in a message box that needs no font.
+rm -f "$game_dir"/*.ttf
+cp "$proportional" "$game_dir/"
+"$WINE_RUN" "$game_dir/yontaku.exe" 2> "$work/stderr" &
+game_pid=$!
+err=$(wait_window "４択クイズプログラム$" 90) || fail "no message box for a proportional font"
+activate "$err"
+key Return
+wait_exit $game_pid 30 || fail "the message box for a proportional font did not close"
+[ "$status" -eq 1 ] || fail "a proportional font gave status $status"
+game_pid=
+grep -q "等幅ではないため使えません" "$work/stderr" || fail "the refusal does not say why: $(cat "$work/stderr")"
+echo "proportional font: refused in a message box, status 1"
