@@ -120,7 +120,7 @@ void SdlPlatform::Present(const Canvas::Area& area) {
   } else {
     SDL_BlitScaled(SurfaceOf(*canvas_), &from, screen, &to);
   }
-  SDL_UpdateWindowSurfaceRects(window_, &to, 1);
+  ShowWindowSurface(window_, to);
 }
 
 void SdlPlatform::PumpEvents() { PumpEventsWithin(0); }

@@ -76,8 +76,9 @@ class PageTest(unittest.TestCase):
         return picture
 
     def failure_text(self):
-        box = self.driver.find_element(By.ID, "failure")
-        return box.text if box.is_displayed() else ""
+        # One script, so that a reload between finding the box and reading it cannot interfere.
+        return self.driver.execute_script(
+            "const box = document.getElementById('failure'); return box && !box.hidden ? box.innerText : '';")
 
     def wait_for_title_text(self, text):
         try:

@@ -52,6 +52,16 @@ bool IsWindowGone(const SDL_Event&, SDL_Window*) { return false; }
 
 void SetGameIcon(SDL_Window*) {}
 
+// After every picture SDL would give the browser its thread for a moment, which the browser makes
+// at least 4 ms once timers have called timers; the game's own waits give it back soon enough,
+// and the browser shows the picture then.
+void ShowWindowSurface(SDL_Window* window, const SDL_Rect& rect) {
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
+  SDL_UpdateWindowSurfaceRects(window, &rect, 1);
+  // SDL_Delay, which sound waits with, must still give the browser its thread.
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "1");
+}
+
 // SDL's own wait looks at the queue every millisecond in the browser. This one sleeps on a
 // browser timer instead and is woken by the first event that SDL queues.
 bool WaitForEvent(SDL_Event& event, int timeoutMs) {
