@@ -11,6 +11,7 @@ Read from the environment:
   YONTAKU_LINUX_BUILD  a Linux build folder with the tests (the title picture); the title test
                        is skipped without it
 """
+import base64
 import os
 import pathlib
 import struct
@@ -126,10 +127,15 @@ class PageTest(unittest.TestCase):
         lit = sum(1 for y in range(height) for x in range(width) if rows[y][x] != 0)
         self.assertGreater(lit, 5000)  # the picture compared is the title, not a black window
 
-    def test_page_title_is_the_caption_with_the_question_count(self):
+    def test_page_title_is_the_caption_with_the_question_count_and_the_picture_a_whole_multiple(self):
         self.open_page()
         self.on_title()
         self.wait_for_title_text(CAPTION + " （収録問題数：%d）" % self.bundled_count())
+        # The browser's window is 1400 x 1000: twice the picture fits, three times does not.
+        shown = self.driver.execute_script("""
+            const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+            return [c.width, c.height, r.width, r.height, getComputedStyle(c).imageRendering];""")
+        self.assertEqual(shown, [640, 320, 1280, 640, "pixelated"])
 
     def test_whole_match_with_keys_and_back_to_the_title(self):
         self.open_page()
@@ -169,6 +175,20 @@ class PageTest(unittest.TestCase):
         self.driver.refresh()
         self.wait_for_title_text(bundled)
         self.on_title()
+
+    def test_dropped_file_is_played(self):
+        mine = self.question_file(11)
+        self.open_page()
+        self.on_title()
+        self.driver.execute_script("""
+            const bytes = Uint8Array.from(atob(arguments[0]), c => c.charCodeAt(0));
+            const files = new DataTransfer();
+            files.items.add(new File([bytes], 'dropped.dat'));
+            document.body.dispatchEvent(new DragEvent('drop', {dataTransfer: files, bubbles: true}));""",
+            base64.b64encode(mine.read_bytes()).decode())
+        self.wait_for_title_text(CAPTION + " （収録問題数：11）")
+        self.on_title()
+        self.assertIn("dropped.dat", self.driver.find_element(By.ID, "questions-in-use").text)
 
     def test_broken_file_is_reported_and_the_bundled_questions_offered(self):
         broken = pathlib.Path(self.folder.name, "broken.dat")
