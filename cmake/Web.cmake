@@ -24,7 +24,8 @@ add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
 # The services that the browser has its own way of giving; the rest of system/ is taken from
 # posix/, whose calls emscripten's C library has (files, standard streams, SDL_mixer's sound).
-set(YONTAKU_WEB_SERVICES Cp932 Desktop ExecutableFolder FontLookup Signals SingleInstance UserDataFolder)
+set(YONTAKU_WEB_SERVICES Cp932 Desktop ExecutableFolder FileDescriptors FontLookup Signals SingleInstance
+    UserDataFolder)
 
 # The code page 932 table, made from this machine's iconv when the game is built.
 find_program(YONTAKU_HOST_PYTHON python3 PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
