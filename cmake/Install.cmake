@@ -5,11 +5,6 @@ include(GNUInstallDirs)
 set(YONTAKU_APP_ID io.github.yontaku.Yontaku)
 set(YONTAKU_MAINTAINER "Yontaku maintainers <maintainers@users.noreply.c-seed-cba47b97.example>")
 
-# The game finds its installed questions relative to its own folder, so that a moved tree works.
-file(RELATIVE_PATH YONTAKU_BIN_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR})
-target_compile_definitions(yontaku_app PRIVATE
-  YONTAKU_BUNDLED_QUESTIONS="${YONTAKU_BIN_TO_DATA}/yontaku/quizdata.dat")
-
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(GZIP gzip REQUIRED)
 

@@ -1,10 +1,6 @@
 # The Windows packages: the portable zip and the NSIS installer hold the two programs, the
 # bundled questions in data\, a README and the licences (packaging/windows/make-packages).
 
-# The bundled questions lie in data\ beside the programs, so that quizdata.dat beside the game
-# stays the player's own place, as on Linux.
-target_compile_definitions(yontaku_app PRIVATE YONTAKU_BUNDLED_QUESTIONS="data/quizdata.dat")
-
 find_program(MAKENSIS makensis REQUIRED)
 find_program(ZIP zip REQUIRED)
 set(YONTAKU_WINDOWS_ZIP ${CMAKE_BINARY_DIR}/yontaku-${PROJECT_VERSION}-windows-x64.zip)

@@ -5,8 +5,12 @@
 #include <filesystem>
 
 #include "app/Main.h"
+#include "app/QuestionFilePlaces.h"
 #include "system/InputFile.h"
+#include "text/GameCounts.h"
+#include "text/QuestionFileName.h"
 #include "text/SafeText.h"
+#include "text/Text.h"
 #include "text/Utf8Path.h"
 
 namespace {
@@ -19,6 +23,11 @@ std::optional<int> ParseScale(const std::string& text) {
   return text[0] - '0';
 }
 
+// What a scale must be, as the messages say it.
+std::string ScaleRange() {
+  return std::to_string(kMinScale) + " から " + std::to_string(kMaxScale) + " の整数";
+}
+
 CommandLine Stop(int status) {
   CommandLine result;
   result.exitNow = status;
@@ -29,18 +38,19 @@ CommandLine Stop(int status) {
 
 CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envScale,
                             std::ostream& out, std::ostream& err) {
-  CLI::App app{"４択クイズ: ４人のコンピューターと１０問の４択クイズで競うゲーム", "yontaku"};
+  const auto wide = [](size_t n) { return ToWide(static_cast<long>(n)); };
+  CLI::App app{"４択クイズ: " + wide(kOpponentCount) + "人のコンピューターと" + wide(kQuestionsPerMatch) +
+                   "問の" + wide(kChoiceCount) + "択クイズで競うゲーム",
+               "yontaku"};
   // Options start with - on every system; on Windows "/data/q.dat" is a file name, not an option.
   app.allow_windows_style_options(false);
-  app.footer(
-      "問題ファイルを指定しないときは、実行ファイルと同じフォルダー、\n"
-      "$XDG_DATA_HOME/yontaku/（既定は ~/.local/share/yontaku/）、\n"
-      "実行ファイルのフォルダーの ../share/yontaku/ の順に quizdata.dat を探します。\n"
-      "環境変数 YONTAKU_SCALE でも倍率を指定できます（--scale が優先）。");
+  app.footer(QuestionFilePlacesHelp() + "環境変数 YONTAKU_SCALE でも倍率を指定できます（--scale が優先）。");
   std::string file;
   std::string scaleText;
-  auto* fileOption = app.add_option("FILE", file, "遊ぶ問題ファイル（quizdata.dat の形式）");
-  auto* scale = app.add_option("--scale", scaleText, "画面の倍率 1～4（既定 1）")->type_name("N");
+  auto* fileOption =
+      app.add_option("FILE", file, "遊ぶ問題ファイル（" + std::string(kQuestionFileName) + " の形式）");
+  const std::string scales = std::to_string(kMinScale) + "～" + std::to_string(kMaxScale);
+  auto* scale = app.add_option("--scale", scaleText, "画面の倍率 " + scales + "（既定 1）")->type_name("N");
   app.set_version_flag("--version", "yontaku " + kVersion, "版を表示して終わる");
   app.set_help_flag("-h,--help", "この説明を表示して終わる");
   try {
@@ -57,15 +67,15 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
   if (scale->count() > 0) {
     const auto n = ParseScale(scaleText);
     if (!n) {
-      err << "yontaku: --scale には 1 から 4 の整数を指定してください: " << Visible(scaleText) << "\n";
+      err << "yontaku: --scale には " << ScaleRange() << "を指定してください: " << Visible(scaleText) << "\n";
       return Stop(2);
     }
     result.options.scale = *n;
   } else if (envScale && *envScale) {
     const auto n = ParseScale(envScale);
     if (!n) {
-      err << "yontaku: 環境変数 YONTAKU_SCALE には 1 から 4 の整数を指定してください: " << Visible(envScale)
-          << "\n";
+      err << "yontaku: 環境変数 YONTAKU_SCALE には " << ScaleRange()
+          << "を指定してください: " << Visible(envScale) << "\n";
       return Stop(2);
     }
     result.options.scale = *n;

@@ -6,6 +6,7 @@
 #include "system/InputFile.h"
 #include "system/UserDataFolder.h"
 #include "text/GameError.h"
+#include "text/QuestionFileName.h"
 #include "text/SafeText.h"
 #include "text/Utf8Path.h"
 
@@ -15,8 +16,8 @@ std::vector<QuestionFilePlace> QuestionFilePlaces(const std::string& appPath, co
                                                   const std::string& bundled) {
   const std::string unknown = "実行ファイルのフォルダーが分かりません";
   const fs::path exe = Utf8Path(appPath.empty() ? "（実行ファイルのフォルダー）" : appPath);
-  std::vector<QuestionFilePlace> places{{PathUtf8(exe / "quizdata.dat"), appPath.empty() ? unknown : ""}};
-  if (!userFolder.empty()) places.push_back({PathUtf8(Utf8Path(userFolder) / "quizdata.dat"), ""});
+  std::vector<QuestionFilePlace> places{{PathUtf8(exe / kQuestionFileName), appPath.empty() ? unknown : ""}};
+  if (!userFolder.empty()) places.push_back({PathUtf8(Utf8Path(userFolder) / kQuestionFileName), ""});
   // The executable's folder is as the system resolved it, without links, so taking
   // "bin/../share" as text leads where the system would.
   const fs::path installed = exe / Utf8Path(bundled);
@@ -27,6 +28,19 @@ std::vector<QuestionFilePlace> QuestionFilePlaces(const std::string& appPath, co
 
 std::vector<QuestionFilePlace> QuestionFilePlaces() {
   return QuestionFilePlaces(AppPath(), UserDataFolder(), YONTAKU_BUNDLED_QUESTIONS);
+}
+
+std::string QuestionFilePlacesHelp() {
+  // The bundled file's folder, with this system's separators and one at the end.
+  fs::path bundled = Utf8Path(YONTAKU_BUNDLED_QUESTIONS).parent_path().make_preferred();
+  bundled /= "";
+  const std::string program = YONTAKU_PROGRAM_FILE;
+  std::string help =
+      "問題ファイルを指定しないときは、次の順に " + std::string(kQuestionFileName) + " を探します:\n";
+  help += "  実行ファイル " + program + " と同じフォルダー\n";
+  help += "  " + UserDataFolderNamed() + "\n";
+  help += "  " + program + " のフォルダーから見た " + PathUtf8(bundled) + "\n";
+  return help;
 }
 
 std::string FindQuestionFile(const std::vector<QuestionFilePlace>& places) {
@@ -40,7 +54,7 @@ std::string FindQuestionFile(const std::vector<QuestionFilePlace>& places) {
     if (found.kind == InputPlace::Kind::File) return place.path;
     tried += "\n  " + Visible(place.path) + " " + found.Why();
   }
-  throw GameError(
-      "問題ファイル quizdata.dat が見つかりません。次の場所を順に探しました:" + tried +
-      "\n問題ファイルを指定するときは yontaku FILE と起動してください。");
+  throw GameError("問題ファイル " + std::string(kQuestionFileName) +
+                  " が見つかりません。次の場所を順に探しました:" + tried +
+                  "\n問題ファイルを指定するときは yontaku FILE と起動してください。");
 }

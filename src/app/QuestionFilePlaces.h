@@ -22,6 +22,10 @@ std::vector<QuestionFilePlace> QuestionFilePlaces(const std::string& appPath, co
 // The same for this process: its executable, its user and the installed layout.
 std::vector<QuestionFilePlace> QuestionFilePlaces();
 
+// The places of QuestionFilePlaces() as the help lists them, in the same order and with this
+// system's names: the executable's file, the user's folder, the bundled file's folder.
+std::string QuestionFilePlacesHelp();
+
 // The first place looked in that holds a file (a folder does not count). When none does, throws
 // GameError listing every place, with the reason beside each that was skipped.
 std::string FindQuestionFile(const std::vector<QuestionFilePlace>& places);

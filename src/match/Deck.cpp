@@ -46,7 +46,8 @@ DealtChoices DealChoices(const std::array<std::string, kChoiceCount>& pieces, Ra
   dealt.correct.fill(FALSE_FLAG);
   dealt.correct[0] = TRUE_FLAG;
   constexpr int kChoices = static_cast<int>(kChoiceCount);
-  for (int step = 0; step < 10; ++step) {
+  constexpr int kSwaps = 10;  // ten swaps of two choices drawn at random, not a count of questions
+  for (int step = 0; step < kSwaps; ++step) {
     const int c = Draw(rng, kChoices);
     const int d = Draw(rng, kChoices);
     std::swap(dealt.text[static_cast<size_t>(c)], dealt.text[static_cast<size_t>(d)]);
@@ -69,8 +70,8 @@ void PrepareQuestion(GameState& g, Platform& io) {
   const std::vector<std::string> pieces = SplitChoices(s);
   if (pieces.size() < kChoiceCount) {
     throw GameError("問題ファイルに誤りがあります。\n" + RecordPlace(g, k) +
-                    "選択肢は「正解/誤答1/誤答2/誤答3」のように「/」で4つに区切ってください: 「" +
-                    Excerpt(s) + "」");
+                    "選択肢は「正解/誤答1/誤答2/誤答3」のように「/」で" + std::to_string(kChoiceCount) +
+                    "つに区切ってください: 「" + Excerpt(s) + "」");
   }
   std::array<std::string, kChoiceCount> inFileOrder;
   std::copy_n(pieces.begin(), kChoiceCount, inFileOrder.begin());

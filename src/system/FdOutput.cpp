@@ -1,6 +1,23 @@
 #include "system/FdOutput.h"
 
-// Drain, which writes to the descriptor, is the system's own (posix/, windows/).
+#include <cerrno>
+
+#include "system/FdWrite.h"
+
+void FdOutput::Drain() {
+  const char* p = pbase();
+  size_t left = static_cast<size_t>(pptr() - pbase());
+  while (left > 0 && error_ == 0) {
+    const long n = WriteSome(fd_, p, left);
+    if (n <= 0) {
+      error_ = n < 0 ? static_cast<int>(-n) : EIO;
+      break;
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  setp(buf_, buf_ + sizeof buf_);
+}
 
 FdOutput::int_type FdOutput::overflow(int_type c) {
   Drain();

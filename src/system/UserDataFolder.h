@@ -7,6 +7,18 @@
 // ~/.local/share/yontaku); empty when the user has none.
 std::string UserDataFolder();
 
+// The same folder as the help and the manual pages name it, with this system's separators:
+// "$XDG_DATA_HOME/yontaku" on Linux, "%APPDATA%\yontaku" on Windows.
+std::string UserDataFolderShown();
+
+// Where that folder lies when the environment names none ("~/.local/share/yontaku" on Linux);
+// empty where it never moves.
+std::string UserDataFolderUsual();
+
+// Both, as a message or the help names the folder:
+// "$XDG_DATA_HOME/yontaku（既定は ~/.local/share/yontaku）".
+std::string UserDataFolderNamed();
+
 // Makes the user's data folder and every missing folder above it, new ones for the user alone
-// (0700, as the XDG rules ask). Empty when it is there; otherwise the system's reason.
+// (0700, as the XDG rules ask). Empty when it is there; otherwise the reason.
 std::string MakeUserDataFolder();

@@ -9,6 +9,8 @@
 #include "TempFolder.h"
 #include "YontakuVersion.h"
 #include "app/CommandLine.h"
+#include "app/QuestionFilePlaces.h"
+#include "helpers/M_Function.h"
 
 namespace {
 
@@ -158,6 +160,25 @@ TEST_F(CommandLineTest, HelpAndVersionPrintToStandardOutputAndEndWithZero) {
     EXPECT_THAT(r.out, HasSubstr("FILE"));
     EXPECT_EQ(r.err, "");
   }
+}
+
+TEST_F(CommandLineTest, HelpNamesThePlacesLookedInInTheirOrder) {
+  const std::string help = Read({"--help"}).out;
+  // Linux's names, the order QuestionFilePlaces() looks in.
+  const std::string places[] = {
+      "実行ファイル yontaku と同じフォルダー",
+      "$XDG_DATA_HOME/yontaku（既定は ~/.local/share/yontaku）",
+      "yontaku のフォルダーから見た ../share/yontaku/",
+  };
+  size_t at = 0;
+  for (const std::string& place : places) {
+    const size_t found = help.find(place, at);
+    ASSERT_NE(found, std::string::npos) << place << " not after the place before it in\n" << help;
+    at = found + place.size();
+  }
+  // The bundled place named is where the search really looks.
+  const fs::path bundled = fs::path(AppPath()) / "../share/yontaku/quizdata.dat";
+  EXPECT_EQ(QuestionFilePlaces().back().path, bundled.lexically_normal().string());
 }
 
 }  // namespace

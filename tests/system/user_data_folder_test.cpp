@@ -1,6 +1,7 @@
 // The user's data folder under the XDG rules.
 #include <gtest/gtest.h>
 
+#include "system/UserDataFolder.h"
 #include "system/posix/XdgDataFolder.h"
 
 namespace {
@@ -16,6 +17,17 @@ TEST(XdgDataFolder, XdgDataHomeThenTheHomeFolder) {
   // Without a home either, the user has no data folder.
   EXPECT_EQ(XdgDataFolder(nullptr, nullptr), "");
   EXPECT_EQ(XdgDataFolder(nullptr, ""), "");
+}
+
+// The help and the manual pages name the folder by these words: they must lead where the rule does.
+TEST(XdgDataFolder, TheNamesLeadToTheFolderTheRuleFinds) {
+  std::string shown = UserDataFolderShown();
+  ASSERT_EQ(shown.rfind("$XDG_DATA_HOME/", 0), 0u) << shown;
+  EXPECT_EQ(shown.replace(0, 14, "/home/u/data"), XdgDataFolder("/home/u/data", "/home/u"));
+  std::string usual = UserDataFolderUsual();
+  ASSERT_EQ(usual.rfind("~/", 0), 0u) << usual;
+  EXPECT_EQ(usual.replace(0, 1, "/home/u"), XdgDataFolder(nullptr, "/home/u"));
+  EXPECT_EQ(UserDataFolderNamed(), "$XDG_DATA_HOME/yontaku（既定は ~/.local/share/yontaku）");
 }
 
 }  // namespace

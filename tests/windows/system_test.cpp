@@ -3,6 +3,7 @@
 // executable's folder and the per-user folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -85,6 +86,11 @@ TEST(WindowsFolders, ExecutableAndUserFolders) {
   const std::string user = UserDataFolder();
   EXPECT_TRUE(user.ends_with("\\yontaku")) << user;
   EXPECT_TRUE(Utf8Path(user).is_absolute()) << user;
+  // The help names the folder by the variable that leads there.
+  EXPECT_EQ(UserDataFolderNamed(), "%APPDATA%\\yontaku");
+  const char* appData = std::getenv("APPDATA");
+  ASSERT_NE(appData, nullptr);
+  EXPECT_EQ(user, std::string(appData) + "\\yontaku");
 }
 
 }  // namespace

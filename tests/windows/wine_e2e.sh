@@ -79,14 +79,32 @@ done
 
 # Only a proportional face beside the program: its columns would not line up, so it is refused
 # with a message that asks for a fixed-pitch font, in a message box that needs no font.
+# Wine lists the host's fonts as installed ones: they are taken out of its list, and an empty
+# fontconfig setup keeps Wine from finding them again, so that only the font beside the game is left.
+fonts_key='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+{
+  printf 'REGEDIT4\n\n[%s]\n' "$fonts_key"
+  "$WINE_RUN" reg query "$fonts_key" 2> /dev/null | tr -d '\r' |
+    sed -n 's/^    \(.*\)    REG_SZ    Z:\\.*/"\1"=-/p'
+} > "$work/hide-host-fonts.reg"
+"$WINE_RUN" regedit /S "$work/hide-host-fonts.reg" 2> /dev/null
+printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' > "$work/no-fonts.conf"
 rm -f "$game_dir"/*.ttf
 cp "$proportional" "$game_dir/"
-"$WINE_RUN" "$game_dir/yontaku.exe" 2> "$work/stderr" &
+FONTCONFIG_FILE="$work/no-fonts.conf" "$WINE_RUN" "$game_dir/yontaku.exe" 2> "$work/stderr" &
 game_pid=$!
 err=$(wait_window "４択クイズプログラム$" 90) || fail "no message box for a proportional font"
-activate "$err"
-key Return
-wait_exit $game_pid 30 || fail "the message box for a proportional font did not close"
+# The box may show before it takes keys: Return is pressed again until it closes.
+closed=0
+eval "$(xdotool getwindowgeometry --shell "$err")"
+for _ in $(seq 10); do
+  # A click on the box's text, which is smaller than the game's window, gives it the keys.
+  xdotool mousemove --window "$err" $((WIDTH / 2)) $((HEIGHT / 4)) click 1
+  sleep 0.5
+  key Return
+  wait_exit $game_pid 3 && { closed=1; break; }
+done
+[ $closed -eq 1 ] || fail "the message box for a proportional font did not close"
 [ "$status" -eq 1 ] || fail "a proportional font gave status $status"
 game_pid=
 grep -q "等幅ではないため使えません" "$work/stderr" || fail "the refusal does not say why: $(cat "$work/stderr")"

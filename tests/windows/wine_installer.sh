@@ -9,7 +9,14 @@
 set -uo pipefail
 WINE_RUN=$1 setup=$2 zip=$3 font=$4 tsv=$5
 . "$(dirname "$0")/wine_session.sh"
-trap wine_session_end EXIT
+# The font this test installs for the user goes with it: the other Wine tests share the prefix.
+remove_user_font() {
+  [ -n "${fonts_dir:-}" ] || return 0
+  "$WINE_RUN" reg delete 'HKCU\Software\Microsoft\Windows NT\CurrentVersion\Fonts' \
+    /v 'BIZ UDGothic Bold (TrueType)' /f > /dev/null 2>&1
+  rm -f "$fonts_dir/$(basename "$font")"
+}
+trap 'remove_user_font; wine_session_end' EXIT
 wine_session_start
 
 prefix=$WINEPREFIX

@@ -14,6 +14,7 @@
 #include "match/Roster.h"
 #include "quiz/QuestionFile.h"
 #include "screens/TitleScreen.h"
+#include "text/GameCounts.h"
 #include "text/GameError.h"
 
 namespace {
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
 
     // The player answers the correct choice at 2.5 s, but the wrong one in the third question.
     MatchDriver driver(g, io, [](const GameState& s) {
-      const int choice = s.questionNo == 2 ? (s.correctChoice + 1) % 4 : s.correctChoice;
+      const int choice =
+          s.questionNo == 2 ? (s.correctChoice + 1) % static_cast<int>(kChoiceCount) : s.correctChoice;
       return MatchDriver::Answer{choice + 1, 2500, 150};
     });
     bool judged = false;

@@ -47,7 +47,8 @@ std::optional<std::string> TableTrouble(const RawRecord& record, const DecodedRe
   const size_t pieces = SplitChoices(decoded.choices).size();
   if (pieces < kChoiceCount) {
     return "選択肢に区切りの「/」が " + std::to_string(pieces - 1) + " 個しかなく（" +
-           std::to_string(kChoiceCount - 1) + " 個必要）、問題表の 6 項目に分けられません。";
+           std::to_string(kChoiceCount - 1) + " 個必要）、問題表の " + std::to_string(kTableColumns) +
+           " 項目に分けられません。";
   }
   // Whatever else encode would refuse or read differently: the line is read back as encode reads it.
   const std::string line = TableLine(record.category, decoded.question, decoded.choices, separator);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "text/QuestionFileName.h"
 #include "text/SafeText.h"
+#include "tools/quizdata/Table.h"
 
 namespace {
 
@@ -46,13 +48,15 @@ bool LooksLikeTable(std::string_view bytes) {
     if (bytes.substr(0, mark.size()) == mark) return true;
   }
   const std::string_view line = FirstLine(bytes);
-  return line.find('\t') != std::string_view::npos || std::count(line.begin(), line.end(), ',') >= 5;
+  return line.find('\t') != std::string_view::npos ||
+         std::count(line.begin(), line.end(), ',') >= static_cast<std::ptrdiff_t>(kTableColumns - 1);
 }
 
 std::optional<std::string> TableGivenAsQuestionFile(const std::string& path, std::string_view bytes) {
   if (LooksLikeQuestionFile(bytes) || !LooksLikeTable(bytes)) return std::nullopt;
-  return Visible(path) + ": エラー: 問題ファイルではなく問題表のようです。問題ファイルを作るには encode を使ってください" +
-         "（yontaku-quizdata encode " + Visible(path) + " -o quizdata.dat）。";
+  return Visible(path) +
+         ": エラー: 問題ファイルではなく問題表のようです。問題ファイルを作るには encode を使ってください" +
+         "（yontaku-quizdata encode " + Visible(path) + " -o " + kQuestionFileName + "）。";
 }
 
 std::optional<std::string> QuestionFileGivenAsTable(const std::string& path, std::string_view bytes) {

@@ -107,7 +107,7 @@ bool SpacesForTabs(std::string_view line) {
     if (!separator && !inPiece) ++pieces;
     inPiece = !separator;
   }
-  return pieces >= 6;
+  return pieces >= kTableColumns;
 }
 
 }  // namespace
@@ -143,21 +143,21 @@ std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, ch
     return std::nullopt;
   }
   const bool tabs = separator == '\t';
-  if (cells.size() != 6) {
+  if (cells.size() != kTableColumns) {
     report(1, [&] {
       std::string hint;
       size_t otherAt = 0;
       std::string otherFault;
       const size_t otherCells = SplitCells(line, tabs ? ',' : '\t', otherAt, otherFault).size();
-      if (cells.size() < 6 && otherCells >= 6) {
+      if (cells.size() < kTableColumns && otherCells >= kTableColumns) {
         hint = tabs ? "カンマ区切りの表のようです。カンマ区切りなら拡張子を .csv にしてください。"
                     : "タブ区切りの表のようです。タブ区切りなら拡張子を .tsv にしてください。";
-      } else if (cells.size() < 6 && tabs && SpacesForTabs(line)) {
+      } else if (cells.size() < kTableColumns && tabs && SpacesForTabs(line)) {
         hint = "項目の間が空白になっているようです。項目はタブで区切ってください。";
       }
-      return std::string(tabs ? "タブ" : "カンマ") +
-             "で区切った 6 項目（分類、問題文、正解、誤答1、誤答2、誤答3）が必要ですが、" +
-             std::to_string(cells.size()) + " 項目あります。" + hint;
+      return std::string(tabs ? "タブ" : "カンマ") + "で区切った " + std::to_string(kTableColumns) +
+             " 項目（分類、問題文、正解、誤答1、誤答2、誤答3）が必要ですが、" + std::to_string(cells.size()) +
+             " 項目あります。" + hint;
     });
     return std::nullopt;
   }
@@ -168,7 +168,7 @@ std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, ch
     return std::nullopt;
   }
 
-  static const char* names[] = {"分類", "問題文", "正解", "誤答1", "誤答2", "誤答3"};
+  static const char* names[kTableColumns] = {"分類", "問題文", "正解", "誤答1", "誤答2", "誤答3"};
   std::vector<size_t> columns;
   for (size_t f = 0; f < cells.size(); ++f) {
     const Cell& cell = cells[f];
@@ -204,7 +204,7 @@ std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, ch
       } else if (control) {
         controlSaid = true;
         problem(at(), [=] { return name + "に制御文字 " + CodePoint(c) + " があります。消してください。"; });
-      } else if (c == U'/' && f >= 2 && f <= 4) {
+      } else if (c == U'/' && f >= kFirstChoiceColumn && f + 1 < kTableColumns) {
         if (!slashSaid) {
           problem(at(), [=] {
             return name + "に「/」は使えません（選択肢の区切りになります）。全角の「／」なら使えます。";
@@ -234,7 +234,8 @@ std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, ch
   if (CharCount(cells[1].text) > kMaxChars) {
     problem(columns[1], [] { return "問題文が長すぎます（" + std::to_string(kMaxChars) + " 文字まで）。"; });
   }
-  const std::string_view answers[] = {cells[2].text, cells[3].text, cells[4].text, cells[5].text};
+  std::string_view answers[kChoiceCount];
+  for (size_t i = 0; i < kChoiceCount; ++i) answers[i] = cells[kFirstChoiceColumn + i].text;
   std::string choices = JoinChoices(answers);
   if (CharCount(choices) > kMaxChars) {
     problem(columns[2], [] { return "選択肢が長すぎます（合わせて " + std::to_string(kMaxChars) + " 文字まで）。"; });

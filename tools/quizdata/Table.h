@@ -8,7 +8,12 @@
 #include <string_view>
 #include <vector>
 
+#include "text/GameCounts.h"
 #include "tools/quizdata/Report.h"
+
+// A row's columns: category, question, the correct answer and the wrong ones.
+inline constexpr size_t kFirstChoiceColumn = 2;
+inline constexpr size_t kTableColumns = kFirstChoiceColumn + kChoiceCount;
 
 // category, question, correct answer, three wrong answers
 struct TableRow {

@@ -14,6 +14,7 @@
 #include "system/ProgramArguments.h"
 #include "system/UserDataFolder.h"
 #include "text/GameError.h"
+#include "text/QuestionFileName.h"
 #include "text/SafeText.h"
 #include "text/SharedMessages.h"
 #include "text/Utf8Path.h"
@@ -152,7 +153,8 @@ UsageError Translated(const CLI::ParseError& e) {
 }
 
 int Run(int argc, char** argv, std::ostream& out) {
-  CLI::App app{"４択クイズの問題ファイル quizdata.dat を作る、読み戻す、確かめる", kProgram};
+  CLI::App app{"４択クイズの問題ファイル " + std::string(kQuestionFileName) + " を作る、読み戻す、確かめる",
+               kProgram};
   // Options start with - on every system; on Windows "/data/q.tsv" is a file name, not an option.
   app.allow_windows_style_options(false);
   // The help in the program's own language; subcommands take these over when they are made.

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "system/UserFolderCalls.h"
 #include "system/posix/XdgDataFolder.h"
 
 namespace fs = std::filesystem;
@@ -21,9 +22,7 @@ std::string XdgDataFolder(const char* xdgDataHome, const char* home) {
 
 std::string UserDataFolder() { return XdgDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
 
-std::string MakeUserDataFolder() {
-  const std::string folder = UserDataFolder();
-  if (folder.empty()) return "HOME も XDG_DATA_HOME もありません";
+std::string MakeFoldersForUser(const std::string& folder) {
   fs::path made;
   for (const fs::path& part : fs::path(folder)) {
     made /= part;

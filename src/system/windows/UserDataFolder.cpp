@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "system/UserFolderCalls.h"
 #include "system/windows/Wide.h"
 
 std::string UserDataFolder() {
@@ -19,9 +20,7 @@ std::string UserDataFolder() {
 }
 
 // The folders under %APPDATA% take the user's own permissions from it, as Windows intends.
-std::string MakeUserDataFolder() {
-  const std::string folder = UserDataFolder();
-  if (folder.empty()) return "%APPDATA% のフォルダーがわかりません";
+std::string MakeFoldersForUser(const std::string& folder) {
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(Widen(folder)), ec);
   return ec ? ec.message() : std::string();
