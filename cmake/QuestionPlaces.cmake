@@ -9,6 +9,13 @@ if(YONTAKU_SYSTEM STREQUAL "windows")
   # The bundled questions lie in data\ beside the programs, so that quizdata.dat beside the game
   # stays the player's own place, as on Linux.
   set(YONTAKU_BUNDLED_QUESTIONS "data/quizdata.dat")
+elseif(YONTAKU_SYSTEM STREQUAL "web")
+  # The page keeps the player's files in the browser's IndexedDB, mounted on /player before the
+  # game starts, and loads the bundle into the game's own folder, /game, with the questions in
+  # data/ below it, so that the player's file comes first as the user's does on the desktop.
+  set(YONTAKU_USER_FOLDER "/player")
+  set(YONTAKU_USER_FOLDER_USUAL "")
+  set(YONTAKU_BUNDLED_QUESTIONS "data/quizdata.dat")
 else()
   set(YONTAKU_USER_FOLDER "$XDG_DATA_HOME/yontaku")
   set(YONTAKU_USER_FOLDER_USUAL "~/.local/share/yontaku")

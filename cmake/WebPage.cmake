@@ -2,10 +2,6 @@
 # questions and the font cut down to the characters a question file can hold, staged in site/ and
 # zipped as yontaku-<version>-web.zip (packaging/web/make-site). Any static web server serves it.
 
-# The bundled questions lie in data/ below the program's folder, so that the player's own file in
-# the browser's storage comes before them, as the user's file does on the desktop.
-target_compile_definitions(yontaku_app PRIVATE YONTAKU_BUNDLED_QUESTIONS="data/quizdata.dat")
-
 # The game's waits block in loops of their own, as on the desktop: Asyncify lets them give the
 # browser its thread back while they sleep. The page reads the exit status of a game that
 # stopped on an error, and keeps the player's files in IndexedDB.

@@ -1,16 +1,16 @@
 #include "system/UserDataFolder.h"
 
-#include <sys/stat.h>
+#include <filesystem>
 
-#include <cerrno>
-#include <cstring>
+#include "system/UserFolderCalls.h"
 
-#include "system/web/WebFolders.h"
+namespace fs = std::filesystem;
 
-// The folder that the page keeps in IndexedDB: there is one player per browser profile.
-std::string UserDataFolder() { return kPlayerFolder; }
+// The folder that the page keeps in IndexedDB: one player per browser profile and site.
+std::string UserDataFolder() { return YONTAKU_USER_FOLDER; }
 
-std::string MakeUserDataFolder() {
-  if (mkdir(kPlayerFolder, 0700) != 0 && errno != EEXIST) return std::strerror(errno);
-  return {};
+std::string MakeFoldersForUser(const std::string& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  return error ? error.message() : std::string();
 }

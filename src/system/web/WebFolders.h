@@ -1,10 +1,6 @@
-// Where the page puts the game's files in the browser's file system: the bundle that the page
-// loads with the program, and the player's own files, kept in the browser's IndexedDB.
+// Where the page puts the bundle that it loads with the program in the browser's file system.
+// (The player's own folder, /player, is set with the other places in cmake/QuestionPlaces.cmake.)
 #pragma once
 
 // The program's folder: the bundled questions lie in data/ and the font in fonts/ below it.
 inline constexpr const char* kBundleFolder = "/game";
-
-// The player's own question file and the game's records; the page mounts IndexedDB here before
-// the game starts and writes it back when it changes.
-inline constexpr const char* kPlayerFolder = "/player";
