@@ -50,6 +50,29 @@
     document.getElementById('loading').hidden = true;
   }
 
+  // What the game writes below /player reaches IndexedDB a moment later: after a file written
+  // there is closed, renamed into place or removed.
+  let saving = null;
+  function savePlayerFilesSoon() {
+    if (saving === null) saving = setTimeout(() => syncPlayerFiles(false).then(() => { saving = null; }), 100);
+  }
+  function watchPlayerFiles() {
+    const inPlayerFolder = path => typeof path === 'string' && path.startsWith(PLAYER_FOLDER + '/');
+    const changes = {
+      close: stream => inPlayerFolder(stream.path) && (stream.flags & 3) !== 0,  // opened for writing
+      rename: (from, to) => inPlayerFolder(to),
+      unlink: path => inPlayerFolder(path),
+    };
+    for (const [name, changesPlayerFiles] of Object.entries(changes)) {
+      const call = FS[name];
+      FS[name] = function (...args) {
+        const result = call.apply(FS, args);
+        if (changesPlayerFiles(...args)) savePlayerFilesSoon();
+        return result;
+      };
+    }
+  }
+
   // The bundle goes below /game, the folder that stands for the game's own; the player's files
   // come from IndexedDB before the game starts.
   function prepareFiles() {
@@ -65,6 +88,7 @@
     syncPlayerFiles(true).then(() => {
       playerFileInUse = FS.analyzePath(PLAYER_FILE).exists;
       showQuestionsInUse();
+      watchPlayerFiles();
       removeRunDependency('player-files');
     });
   }
@@ -122,10 +146,6 @@
   document.addEventListener('drop', event => {
     event.preventDefault();
     playPlayerFile(event.dataTransfer.files[0]);
-  });
-  // The game writes its records below /player as well; they reach IndexedDB when the page is left.
-  document.addEventListener('visibilitychange', () => {
-    if (document.visibilityState === 'hidden' && typeof FS !== 'undefined') syncPlayerFiles(false);
   });
   window.addEventListener('resize', fitCanvas);
   document.addEventListener('fullscreenchange', fitCanvas);
