@@ -24,6 +24,7 @@ import unittest
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import browser  # noqa: E402
 from selenium.webdriver.common.by import By  # noqa: E402
+from selenium.webdriver.common.keys import Keys  # noqa: E402
 from selenium.webdriver.support.ui import WebDriverWait  # noqa: E402
 
 SITE = os.environ.get("YONTAKU_SITE", "")
@@ -155,6 +156,18 @@ class PageTest(unittest.TestCase):
         self.assertIsNotNone(self.browser.wait_for(browser.is_results, 5), "no results")
         self.browser.press_space()
         self.on_title()
+
+    def test_short_presses_end_the_title_and_answer(self):
+        # The waits sleep on a timer and wake on the key's event: a press of 20 ms is seen.
+        self.open_page()
+        self.on_title()
+        time.sleep(0.15)
+        self.browser.tap(Keys.SPACE, hold=0.02)
+        self.assertIsNotNone(self.browser.wait_for(browser.is_question, 5), "the title did not end")
+        time.sleep(0.5)
+        self.browser.tap("1", hold=0.02)
+        star = self.browser.wait_for(lambda p: p.count(12, 108, 34, 129, browser.YELLOW) > 20, 2)
+        self.assertIsNotNone(star, "the answer was not taken")
 
     def test_own_question_file_is_played_and_kept_after_a_reload(self):
         mine = self.question_file(12)
