@@ -151,6 +151,12 @@
   document.addEventListener('fullscreenchange', fitCanvas);
   fitCanvas();
 
+  // A page opened as a file cannot fetch the game's other files.
+  if (location.protocol === 'file:') {
+    showFailure(['このページは Web サーバーから開いてください（例: このフォルダーで python3 -m http.server 8000 を実行し、',
+                 'http://localhost:8000/ を開く）。']);
+    return;
+  }
   const script = document.createElement('script');
   script.src = 'yontaku.js';
   document.body.appendChild(script);
