@@ -1,13 +1,17 @@
 // The game's timing on a real window under Xvfb, in process: the period of the answer window's
 // poll cycle and the elapsed time at which the window closes, over a whole match played
-// without answers, and how far Wait(100) overshoots.
+// without answers, and how far Wait(100) overshoots. With --sounds the match plays the extras
+// mode's sound cues (its other extras off), and the time each request of a wave took is shown.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "PrivateDisplay.h"
+#include "helpers/CueSound.h"
 #include "helpers/M_Function.h"
+#include "match/ExtrasPlay.h"
 #include "match/PlayMatch.h"
 #include "match/Roster.h"
 #include "platform/SdlPlatform.h"
@@ -56,12 +60,22 @@ class Recording : public Platform {
     return lastTick_;
   }
   void SleepUntilKeyUp(int32_t ms) override { sdl.SleepUntilKeyUp(ms); }
+  void PlayWave(const std::string& fileName, int16_t mode) override {
+    const auto start = steady_clock::now();
+    sdl.PlayWave(fileName, mode);
+    const double ms = duration<double, std::milli>(steady_clock::now() - start).count();
+    // The ticks come within the answer window; the judgement's cue after its ten seconds.
+    const auto elapsed = static_cast<int32_t>(sdl.GetTickCount() - static_cast<uint32_t>(g_.questionStart));
+    (!fileName.empty() && elapsed <= 10000 ? inWindow : outside).push_back(ms);
+  }
   [[noreturn]] void EndProcess() override { sdl.EndProcess(); }
 
   SdlPlatform sdl;
   std::vector<steady_clock::time_point> refreshes;
   std::vector<std::pair<size_t, size_t>> windows;  // refreshes of each answer window
   std::vector<int32_t> closedAt;
+  // Milliseconds that each PlayWave took, in the answer windows and elsewhere.
+  std::vector<double> inWindow, outside;
 
  private:
   static int64_t NowMs() { return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count(); }
@@ -79,14 +93,20 @@ double Percentile(std::vector<double> v, double p) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const bool sounds = argc > 1 && std::string(argv[1]) == "--sounds";
   setenv("DISPLAY", PrivateDisplay().c_str(), 1);
   static GameState g;
   Recording io(g);
   LoadQuizData(g, io, QUIZDATA_PATH);
   LoadOpponents(g);
   io.Show();
-  PlayMatch(g, io);
+  CueSound cues([] { return std::vector<std::string>{SOUNDS_DIR}; });
+  ExtrasPlay x;
+  x.settings.on = true;
+  for (const ExtraSwitch& s : kExtraSwitches) x.settings.*s.flag = s.flag == &Extras::sounds;
+  x.sound = &cues;
+  PlayMatch(g, io, sounds ? &x : nullptr);
 
   std::vector<double> periods;
   for (auto [from, to] : io.windows) {
@@ -97,8 +117,14 @@ int main() {
   std::printf("poll cycle over %zu cycles: median %.1f ms, p99 %.1f ms (goal median 100-105 ms)\n",
               periods.size(), Percentile(periods, 0.5), Percentile(periods, 0.99));
   const auto [lo, hi] = std::minmax_element(io.closedAt.begin(), io.closedAt.end());
-  std::printf("answer window closed at elapsed %d to %d ms over %zu questions (goal 10000-10110 ms)\n", *lo, *hi,
-              io.closedAt.size());
+  std::printf("answer window closed at elapsed %d to %d ms over %zu questions (goal 10000-10110 ms)\n", *lo,
+              *hi, io.closedAt.size());
+  for (const auto& [where, times] : {std::pair{"in the answer windows", io.inWindow},
+                                     std::pair{"elsewhere (device, judgement, results)", io.outside}}) {
+    if (times.empty()) continue;
+    std::printf("%zu sound requests %s: median %.2f ms, longest %.2f ms\n", times.size(), where,
+                Percentile(times, 0.5), *std::max_element(times.begin(), times.end()));
+  }
 
   std::vector<double> over;
   for (int i = 0; i < 200; ++i) {

@@ -69,12 +69,14 @@ install(CODE [[if(NOT yontaku_game_dir)
 endif()]])
 install(TARGETS yontaku yontaku-quizdata RUNTIME DESTINATION "\${yontaku_game_dir}")
 install(FILES ${CMAKE_BINARY_DIR}/quizdata.dat DESTINATION ${CMAKE_INSTALL_DATADIR}/yontaku)
+install(FILES ${YONTAKU_SOUND_FILES} DESTINATION ${CMAKE_INSTALL_DATADIR}/yontaku/sounds)
 # The table an author starts from, opened by a double-click in a spreadsheet program.
 install(FILES data/template.csv data/template.tsv DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
 install(FILES packaging/${YONTAKU_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${YONTAKU_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${installed_docs} packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz
               docs/title.png docs/question.png docs/judgement.png docs/results.png
+              docs/extras-judgement.png docs/extras-results.png docs/extras-review.png docs/extras-settings.png
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # `cpack -G DEB` in the build folder makes yontaku_<version>_<arch>.deb.
@@ -91,8 +93,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${YONTAKU_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The game draws every text in a fixed-pitch Japanese face; any of these gives it one.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-morisawa-bizud-gothic | fonts-ipafont-gothic | fonts-noto-cjk")
+# The game draws every text in a fixed-pitch Japanese face; any of these gives it one. SDL_mixer
+# plays the extras mode's sounds; the game loads it only then, so dpkg-shlibdeps does not see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-morisawa-bizud-gothic | fonts-ipafont-gothic | fonts-noto-cjk, libsdl2-mixer-2.0-0 (>= 2.6)")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[four-choice quiz game against four computer players
 Yontaku is a quiz game for the desktop with a Japanese interface. You
 answer ten four-choice questions against four computer players; each

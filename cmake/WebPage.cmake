@@ -35,10 +35,10 @@ file(GLOB page_inputs ${CMAKE_SOURCE_DIR}/packaging/web/*)
 add_custom_command(
   OUTPUT ${YONTAKU_WEB_ZIP} ${CMAKE_BINARY_DIR}/site/index.html
   COMMAND ${CMAKE_SOURCE_DIR}/packaging/web/make-site ${CMAKE_BINARY_DIR} ${YONTAKU_WEB_DEPS} ${PROJECT_VERSION}
-  DEPENDS yontaku ${CMAKE_BINARY_DIR}/quizdata.dat ${web_font} ${page_inputs}
+  DEPENDS yontaku ${CMAKE_BINARY_DIR}/quizdata.dat ${web_font} ${page_inputs} ${YONTAKU_SOUND_FILES}
           ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/data/LICENSE
   COMMENT "Making the page and its zip"
   VERBATIM)
 add_custom_target(web-page ALL DEPENDS ${YONTAKU_WEB_ZIP})
 # quizdata.dat is made by its own target only, as in the other builds.
-add_dependencies(web-page quizdata)
+add_dependencies(web-page quizdata sounds)

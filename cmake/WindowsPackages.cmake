@@ -1,5 +1,6 @@
 # The Windows packages: the portable zip and the NSIS installer hold the two programs, the
-# bundled questions in data\, a README and the licences (packaging/windows/make-packages).
+# bundled questions and sounds in data\, a README and the licences
+# (packaging/windows/make-packages).
 
 find_program(MAKENSIS makensis REQUIRED)
 find_program(ZIP zip REQUIRED)
@@ -10,11 +11,11 @@ add_custom_command(
   OUTPUT ${YONTAKU_WINDOWS_ZIP} ${YONTAKU_WINDOWS_SETUP}
   COMMAND ${CMAKE_SOURCE_DIR}/packaging/windows/make-packages ${CMAKE_BINARY_DIR}
           ${YONTAKU_WINDOWS_DEPS} ${PROJECT_VERSION} > /dev/null
-  DEPENDS yontaku yontaku-quizdata ${CMAKE_BINARY_DIR}/quizdata.dat ${package_inputs}
+  DEPENDS yontaku yontaku-quizdata ${CMAKE_BINARY_DIR}/quizdata.dat ${YONTAKU_SOUND_FILES} ${package_inputs}
           ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/data/LICENSE ${CMAKE_SOURCE_DIR}/data/template.csv
   COMMENT "Making the portable zip and the installer"
   VERBATIM)
 add_custom_target(windows-packages ALL DEPENDS ${YONTAKU_WINDOWS_ZIP} ${YONTAKU_WINDOWS_SETUP})
-# quizdata.dat is made by its own target only; two targets making it at once in a parallel
-# build would race for the file.
-add_dependencies(windows-packages quizdata)
+# quizdata.dat and the sounds are made by their own targets only; two targets making them at
+# once in a parallel build would race for the files.
+add_dependencies(windows-packages quizdata sounds)

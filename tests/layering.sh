@@ -42,7 +42,9 @@ BEGIN {
   }
   # system/posix/, platform/x11/ and the like belong to their own folder alone.
   included_folder = included; sub(/\/[^\/]*$/, "", included_folder)
-  if (included_folder != target && included_folder != folder) {
+  # system/web/ (the browser) stands on posix/ for what the C library of emscripten has.
+  if (included_folder != target && included_folder != folder &&
+      !(folder == "system/web" && included_folder == "system/posix")) {
     printf "%s:%s: includes %s, which only its own folder may use\n", file, line, included > "/dev/stderr"
     status = 1
   }

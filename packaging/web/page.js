@@ -7,6 +7,9 @@
   const PLAYER_FOLDER = '/player';
   const PLAYER_FILE = PLAYER_FOLDER + '/quizdata.dat';
   const NAME_KEY = 'yontaku.questionFileName';
+  const EXTRAS_KEY = 'yontaku.extras';
+  // The bundled sounds of the extras mode, named by make-site.
+  const SOUNDS = @SOUNDS@;
 
   const canvas = document.getElementById('canvas');
   const stage = document.getElementById('stage');
@@ -79,7 +82,10 @@
     const failed = url => () => showFailure(['ファイル ' + url + ' を読み込めませんでした。ページを読み込み直してください。']);
     FS.mkdirTree('/game/data');
     FS.mkdirTree('/game/fonts');
-    for (const [folder, url] of [['/game/data', 'data/quizdata.dat'], ['/game/fonts', 'fonts/BIZUDGothic-Bold.ttf']]) {
+    FS.mkdirTree('/game/data/sounds');
+    const bundle = [['/game/data', 'data/quizdata.dat'], ['/game/fonts', 'fonts/BIZUDGothic-Bold.ttf'],
+                    ...SOUNDS.map(name => ['/game/data/sounds', 'data/sounds/' + name])];
+    for (const [folder, url] of bundle) {
       FS.createPreloadedFile(folder, url.split('/').pop(), url, true, false, undefined, failed(url));
     }
     FS.mkdir(PLAYER_FOLDER);
@@ -110,9 +116,16 @@
     location.reload();
   }
 
+  const extrasSwitch = document.getElementById('extras-mode');
+  extrasSwitch.checked = localStorage.getItem(EXTRAS_KEY) === '1';
+  extrasSwitch.addEventListener('change', () => {
+    localStorage.setItem(EXTRAS_KEY, extrasSwitch.checked ? '1' : '0');
+    location.reload();
+  });
+
   window.Module = {
     canvas: canvas,
-    arguments: [],
+    arguments: extrasSwitch.checked ? ['--extras'] : [],
     preRun: [prepareFiles],
     print: text => console.log(text),
     printErr: text => {

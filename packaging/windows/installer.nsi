@@ -9,6 +9,8 @@ SetCompressor /SOLID lzma
 
 !define APPKEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Yontaku"
 !define SHORTCUT "$SMPROGRAMS\４択クイズ.lnk"
+; The second shortcut starts the game in its extras mode (おまけモード).
+!define EXTRAS_SHORTCUT "$SMPROGRAMS\４択クイズ（おまけつき）.lnk"
 ; The running game holds this mutex (its single-instance lock). Windows keeps a running
 ; program's file open: replacing or removing files under it would leave a mixed install.
 !define GAME_MUTEX "Local\yontaku.single-instance"
@@ -77,6 +79,7 @@ Section
   !include "${FILES}\install.nsh"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "${SHORTCUT}" "$INSTDIR\yontaku.exe" "" "$INSTDIR\yontaku.exe" 0
+  CreateShortcut "${EXTRAS_SHORTCUT}" "$INSTDIR\yontaku.exe" "--extras" "$INSTDIR\yontaku.exe" 0
 
   WriteRegStr HKCU "Software\Yontaku" "InstallDir" "$INSTDIR"
   WriteRegStr HKCU "${APPKEY}" "DisplayName" "４択クイズ (Yontaku)"
@@ -100,6 +103,7 @@ Section "Uninstall"
   Delete "$INSTDIR\uninstall.exe"
   RMDir "$INSTDIR"
   Delete "${SHORTCUT}"
+  Delete "${EXTRAS_SHORTCUT}"
   DeleteRegKey HKCU "${APPKEY}"
   DeleteRegKey HKCU "Software\Yontaku"
 SectionEnd

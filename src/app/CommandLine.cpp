@@ -7,6 +7,7 @@
 #include "app/Main.h"
 #include "app/QuestionFilePlaces.h"
 #include "system/InputFile.h"
+#include "system/UserDataFolder.h"
 #include "text/GameCounts.h"
 #include "text/QuestionFileName.h"
 #include "text/SafeText.h"
@@ -36,21 +37,26 @@ CommandLine Stop(int status) {
 
 }  // namespace
 
-CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envScale,
-                            std::ostream& out, std::ostream& err) {
+CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envScale, std::ostream& out,
+                            std::ostream& err, const char* envExtras) {
   const auto wide = [](size_t n) { return ToWide(static_cast<long>(n)); };
   CLI::App app{"４択クイズ: " + wide(kOpponentCount) + "人のコンピューターと" + wide(kQuestionsPerMatch) +
                    "問の" + wide(kChoiceCount) + "択クイズで競うゲーム",
                "yontaku"};
   // Options start with - on every system; on Windows "/data/q.dat" is a file name, not an option.
   app.allow_windows_style_options(false);
-  app.footer(QuestionFilePlacesHelp() + "環境変数 YONTAKU_SCALE でも倍率を指定できます（--scale が優先）。");
+  app.footer(QuestionFilePlacesHelp() + "環境変数 YONTAKU_SCALE でも倍率を指定できます（--scale が優先）。\n" +
+             "--extras か環境変数 YONTAKU_EXTRAS=1 でおまけモードになり、設定と記録を\n" +
+             PathUtf8(Utf8Path(UserConfigFolderShown()) / "settings.ini") + " と " +
+             PathUtf8(Utf8Path(UserDataFolderShown()) / "records.tsv") + " に残します。");
   std::string file;
   std::string scaleText;
   auto* fileOption =
       app.add_option("FILE", file, "遊ぶ問題ファイル（" + std::string(kQuestionFileName) + " の形式）");
   const std::string scales = std::to_string(kMinScale) + "～" + std::to_string(kMaxScale);
   auto* scale = app.add_option("--scale", scaleText, "画面の倍率 " + scales + "（既定 1）")->type_name("N");
+  bool extras = false;
+  app.add_flag("--extras", extras, "おまけモードで遊ぶ（正解の表示、記録、ふりかえり、マウスなど）");
   app.set_version_flag("--version", "yontaku " + kVersion, "版を表示して終わる");
   app.set_help_flag("-h,--help", "この説明を表示して終わる");
   try {
@@ -79,6 +85,18 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
       return Stop(2);
     }
     result.options.scale = *n;
+  }
+
+  if (extras) {
+    result.options.extras = true;
+  } else if (envExtras && *envExtras) {
+    const std::string value = envExtras;
+    if (value != "0" && value != "1") {
+      err << "yontaku: 環境変数 YONTAKU_EXTRAS には 1（おまけモード）か 0 を指定してください: "
+          << Visible(value) << "\n";
+      return Stop(2);
+    }
+    result.options.extras = value == "1";
   }
 
   if (fileOption->count() > 0 && file.empty()) {

@@ -1,4 +1,4 @@
-// The game's command line: `yontaku [--scale N] [FILE]`, --help and --version.
+// The game's command line: `yontaku [--scale N] [--extras] [FILE]`, --help and --version.
 #pragma once
 
 #include <optional>
@@ -6,8 +6,9 @@
 #include <string>
 
 struct Options {
-  std::string file;  // empty: look in the usual places
-  int scale = 1;     // the window shows the picture this many times larger
+  std::string file;     // empty: look in the usual places
+  int scale = 1;        // the window shows the picture this many times larger
+  bool extras = false;  // おまけモード: --extras, or YONTAKU_EXTRAS=1
 };
 
 // Either the options to start the game with, or the status to end with at once: 0 after --help
@@ -20,7 +21,8 @@ struct CommandLine {
 constexpr int kMinScale = 1;
 constexpr int kMaxScale = 4;
 
-// Reads the arguments; `envScale` is YONTAKU_SCALE (null when unset), which --scale overrides.
-// Help and the version go to `out`, mistakes to `err`.
-CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envScale,
-                            std::ostream& out, std::ostream& err);
+// Reads the arguments; `envScale` is YONTAKU_SCALE (null when unset), which --scale overrides,
+// and `envExtras` YONTAKU_EXTRAS ("1" on, "0" or empty off). Help and the version go to `out`,
+// mistakes to `err`.
+CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envScale, std::ostream& out,
+                            std::ostream& err, const char* envExtras = nullptr);

@@ -9,8 +9,10 @@
 #include <sstream>
 
 #include "app/CommandLine.h"
+#include "app/ExtrasFiles.h"
 #include "app/Main.h"
 #include "app/QuestionFilePlaces.h"
+#include "app/SoundFolders.h"
 #include "platform/ErrorBox.h"
 #include "platform/SdlPlatform.h"
 #include "state/GameState.h"
@@ -50,8 +52,9 @@ int Run(int argc, char** argv) {
   std::vector<const char*> argp;
   for (const auto& a : args) argp.push_back(a.c_str());
   std::ostringstream mistakes;
-  const CommandLine line = ReadCommandLine(static_cast<int>(argp.size()), argp.data(),
-                                           std::getenv("YONTAKU_SCALE"), std::cout, mistakes);
+  const CommandLine line =
+      ReadCommandLine(static_cast<int>(argp.size()), argp.data(), std::getenv("YONTAKU_SCALE"), std::cout,
+                      mistakes, std::getenv("YONTAKU_EXTRAS"));
   std::cerr << mistakes.str() << std::flush;
   if (line.exitNow) {
     // A missing file or a folder comes from a stale shortcut or a drop as often as from a
@@ -70,10 +73,16 @@ int Run(int argc, char** argv) {
   SdlPlatform io(line.options.scale);
   const std::string questionFile =
       line.options.file.empty() ? FindQuestionFile(QuestionFilePlaces()) : line.options.file;
-  const auto seed = static_cast<uint64_t>(
-      std::chrono::system_clock::now().time_since_epoch().count());
-  Main(state, io, seed, questionFile);
-  return 1;
+  const auto seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  if (!line.options.extras) Main(state, io, seed, questionFile);
+  // Only the extras mode reads or writes the settings and the records.
+  static ExtrasFiles files(SettingsPath(), RecordsPath(), std::cerr);
+  static ExtrasPlay extras;
+  extras.settings = files.ReadSettings();
+  extras.records = files.ReadRecords();
+  extras.keeper = &files;
+  extras.sound = &GameCueSound();
+  Main(state, io, seed, questionFile, &extras);
 }
 
 }  // namespace

@@ -11,7 +11,9 @@ constexpr int32_t kCountingPollMs = 5;
 
 }  // namespace
 
-void WaitForSpace(Platform& io) {
+void WaitForSpace(Platform& io) { WaitForSpaceOr(io, nullptr); }
+
+bool WaitForSpaceOr(Platform& io, const std::function<bool()>& other) {
   // Two polls that see Space up first, so that a Space still held from the screen before (or a
   // press the key query still remembers) does not count.
   for (int up = 0; up < 2;) {
@@ -22,6 +24,7 @@ void WaitForSpace(Platform& io) {
     } else {
       io.PumpEventsWithin(IsDownNow(space) ? kNoTimeLimit : kCountingPollMs);
     }
+    if (other && other()) return false;
   }
   // Then two polls that see it down: a press must last across two polls, or two presses come.
   for (int down = 0; down < 2;) {
@@ -32,5 +35,7 @@ void WaitForSpace(Platform& io) {
     } else {
       io.PumpEventsWithin(IsDownNow(space) ? kCountingPollMs : kNoTimeLimit);
     }
+    if (other && other()) return false;
   }
+  return true;
 }

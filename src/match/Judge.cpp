@@ -1,15 +1,27 @@
 #include "match/Judge.h"
 
-#include "helpers/WaitForSpace.h"
+#include "match/Cues.h"
+#include "match/ExtrasMatch.h"
+#include "match/ExtrasPlay.h"
+#include "match/ExtrasSounds.h"
+#include "match/ExtrasWaits.h"
 #include "match/Scoring.h"
 #include "match/Views.h"
 #include "platform/Platform.h"
 #include "screens/JudgementScreen.h"
 #include "state/GameState.h"
 
-void JudgeQuestion(GameState& g, Platform& io) {
-  const QuestionResult result = ScoreQuestion(g.correctChoice, g.playerAnswer, g.cpuAnswer, g.gainedPoints, g.cpuName);
+void JudgeQuestion(GameState& g, Platform& io, ExtrasPlay* x) {
+  const QuestionResult result =
+      ScoreQuestion(g.correctChoice, g.playerAnswer, g.cpuAnswer, g.gainedPoints, g.cpuName);
   CreditQuestion(result, g.correctCount, g.score);
   DrawJudgement(io.Window(), PanelOf(g), TallyOf(g), result);
-  WaitForSpace(io);
+  if (x && x->On()) {
+    NoteAskedQuestion(g, result, *x);
+    if (x->Has(&Extras::correctAnswer)) {
+      DrawCorrectAnswer(io.Window(), g.correctChoice, g.choiceText[static_cast<size_t>(g.correctChoice)]);
+    }
+    PlayCue(io, x, JudgementCue(result));
+  }
+  WaitToGoOn(io, x);
 }

@@ -1,12 +1,28 @@
 #include "match/Results.h"
 
-#include "helpers/WaitForSpace.h"
+#include "match/Cues.h"
+#include "match/ExtrasMatch.h"
+#include "match/ExtrasPlay.h"
+#include "match/ExtrasSounds.h"
+#include "match/ExtrasWaits.h"
 #include "match/Rank.h"
 #include "platform/Platform.h"
 #include "screens/ResultsScreen.h"
 #include "state/GameState.h"
 
-void ShowResults(GameState& g, Platform& io) {
-  DrawResults(io.Window(), RankParticipants(g.cpuName, g.score, g.correctCount));
-  WaitForSpace(io);
+void ShowResults(GameState& g, Platform& io, ExtrasPlay* x) {
+  const Ranking ranking = RankParticipants(g.cpuName, g.score, g.correctCount);
+  if (!x || !x->On()) {
+    DrawResults(io.Window(), ranking);
+  } else {
+    // Kept before the screen shows, so that closing the window on it loses nothing.
+    KeepMatchRecords(g, ranking, *x);
+    DrawResults(io.Window(), ranking, x->Has(&Extras::playerRow));
+    if (x->Has(&Extras::records)) {
+      const FileRecord& r = x->Record();
+      DrawRecordLine(io.Window(), x->bestBeaten, r.best, r.bestDate);
+    }
+    if (const auto cue = ResultsCue(ranking)) PlayCue(io, x, *cue);
+  }
+  WaitToGoOn(io, x);
 }

@@ -5,11 +5,9 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
-#include <string_view>
 #include <utility>
 
 #include "platform/CanvasSurface.h"
-#include "text/GameError.h"
 #include "text/Text.h"
 
 namespace {
@@ -30,11 +28,9 @@ void PicMsg::Print(char32_t c) { penX_ += font_.Advance(c); }
 // window's 16 points: it shares the window's 16-point font object.
 Canvas::Canvas(const FontFace& face) : face_(face), msg_(FontOf(16)) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
-  if (!surface_) {
-    // SDL says only "Out of memory" when the pixels cannot be had; the game then says it in its own words.
-    if (std::string_view(SDL_GetError()) == "Out of memory") throw std::bad_alloc();
-    throw GameError(std::string("描画面を作れませんでした: ") + SDL_GetError());
-  }
+  // With this fixed size and format, making the surface fails only when memory runs out: it is
+  // reported as every other shortage of memory is.
+  if (!surface_) throw std::bad_alloc();
   SDL_FillRect(surface_, nullptr, 0);
   font_ = &FontOf(16);
 }
@@ -64,23 +60,24 @@ void Canvas::PrintAt(int16_t x, int16_t y, std::string_view text) {
   penX_ = x;
   penY_ = y;
   if (keepLog_)
-    Note("PrintAt(" + std::to_string(x) + "," + std::to_string(y) + ",\"" + std::string(text) +
-       "\") " + std::to_string(points_) + " " + std::string(ColourName(colour_)));
+    Note("PrintAt(" + std::to_string(x) + "," + std::to_string(y) + ",\"" + std::string(text) + "\") " +
+         std::to_string(points_) + " " + std::string(ColourName(colour_)));
   DrawText(text);
   LineBreak();
 }
 
 void Canvas::Print(std::string_view text) {
   if (keepLog_)
-    Note("Print(" + std::to_string(std::lround(penX_)) + "," + std::to_string(std::lround(penY_)) +
-       ",\"" + std::string(text) + "\") " + std::to_string(points_) + " " +
-       std::string(ColourName(colour_)));
+    Note("Print(" + std::to_string(std::lround(penX_)) + "," + std::to_string(std::lround(penY_)) + ",\"" +
+         std::string(text) + "\") " + std::to_string(points_) + " " + std::string(ColourName(colour_)));
   DrawText(text);
 }
 
 void Canvas::Print(char32_t c) {
-  if (keepLog_) Print(CharToUtf8(c));
-  else DrawChar(c);
+  if (keepLog_)
+    Print(CharToUtf8(c));
+  else
+    DrawChar(c);
 }
 
 void Canvas::LineBreak() {
@@ -98,8 +95,8 @@ void Canvas::DrawText(std::string_view text) {
 
 void Canvas::DrawChar(char32_t c) {
   if (drawing_) {
-    font_->Draw(surface_, static_cast<int>(std::lround(penX_)), static_cast<int>(std::lround(penY_)),
-                c, colour_);
+    font_->Draw(surface_, static_cast<int>(std::lround(penX_)), static_cast<int>(std::lround(penY_)), c,
+                colour_);
     Touch({0, 0, kWidth, kHeight});  // a glyph may reach beyond its cell
   }
   penX_ += font_->Advance(c);
@@ -110,7 +107,7 @@ void Canvas::DrawChar(char32_t c) {
 void Canvas::FillBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour) {
   if (keepLog_)
     Note("FillBox(" + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2) + "," +
-       std::to_string(y2) + "," + std::string(ColourName(colour)) + ")");
+         std::to_string(y2) + "," + std::string(ColourName(colour)) + ")");
   const int64_t left = std::max<int64_t>(0, std::min(x1, x2));
   const int64_t right = std::min<int64_t>(kWidth - 1, std::max(x1, x2));
   const int64_t top = std::max<int64_t>(0, std::min(y1, y2));
@@ -124,8 +121,8 @@ void Canvas::FillBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colo
 
 void Canvas::FrameBox(int32_t x1, int32_t y1, int32_t x2, int32_t y2, Colour colour) {
   if (keepLog_)
-    Note("FrameBox(" + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2) +
-       "," + std::to_string(y2) + "," + std::string(ColourName(colour)) + ")");
+    Note("FrameBox(" + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2) + "," +
+         std::to_string(y2) + "," + std::string(ColourName(colour)) + ")");
   const bool keep = keepLog_;
   keepLog_ = false;
   FillBox(x1, y1, x2, y1, colour);

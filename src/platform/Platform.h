@@ -3,14 +3,28 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/Canvas.h"
 #include "platform/Random.h"
+#include "system/Sound.h"
 
 // Key codes that the game queries.
 constexpr int32_t KEY_SPACE = 32;
 constexpr int32_t KEY_1 = 49;  // the digit keys 1 to 4 of the main keyboard are 49 to 52
+// Only the extras mode asks for these: the digits 5 to 9 follow on from KEY_1 (up to 57), and
+// the letters have their capitals' codes.
+constexpr int32_t KEY_9 = 57;
+constexpr int32_t KEY_M = 77;
+constexpr int32_t KEY_S = 83;
+
+// A click of the mouse's main button or a tap, in pixels of the 640 x 320 surface.
+struct Click {
+  int x = 0;
+  int y = 0;
+  bool operator==(const Click&) const = default;
+};
 
 // PumpEventsWithin's limit that waits for the next event however long it takes.
 constexpr int32_t kNoTimeLimit = -1;
@@ -40,6 +54,9 @@ class Platform {
   // Nonzero when the key is down now or has been pressed since the previous query of it; the
   // sign bit is set while it is down now (IsDownNow).
   virtual int16_t GetAsyncKeyState(int32_t key) = 0;
+  // The first click or tap since the previous call, if one came. Only the extras mode asks; a
+  // click is a window event, so it ends a pump's sleep as a key press does.
+  virtual std::optional<Click> TakeClick() { return std::nullopt; }
   // Milliseconds; only ever used as the difference of two readings.
   virtual uint32_t GetTickCount() = 0;
   // Sleeps until a key comes up or maxMs have passed, handling no window events: they wait, in
@@ -50,6 +67,10 @@ class Platform {
 
   // The game's one random generator.
   virtual Random& Rng() { return random_; }
+
+  // The helper module's wave playback (system/Sound.h), here so that tests can hear what the
+  // game asks to play. Only the extras mode's sound cues call it.
+  virtual void PlayWave(const std::string& fileName, int16_t mode) { ::PlayWave(fileName, mode); }
 
  private:
   Random random_;

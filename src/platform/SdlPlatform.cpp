@@ -20,12 +20,12 @@
 namespace {
 
 SDL_Scancode ScancodeOf(int32_t key) {
+  // The top-row digit keys, whatever the keyboard layout; SDL numbers them 1 to 9 in a row.
+  if (key >= KEY_1 && key <= KEY_9) return static_cast<SDL_Scancode>(SDL_SCANCODE_1 + (key - KEY_1));
   switch (key) {
     case KEY_SPACE: return SDL_SCANCODE_SPACE;
-    case KEY_1: return SDL_SCANCODE_1;  // the top-row keys, whatever the keyboard layout
-    case KEY_1 + 1: return SDL_SCANCODE_2;
-    case KEY_1 + 2: return SDL_SCANCODE_3;
-    case KEY_1 + 3: return SDL_SCANCODE_4;
+    case KEY_M: return SDL_SCANCODE_M;
+    case KEY_S: return SDL_SCANCODE_S;
     default: return SDL_SCANCODE_UNKNOWN;
   }
 }
@@ -191,10 +191,21 @@ void SdlPlatform::CloseFromOutside() {
 }
 
 int SdlPlatform::Watch(void* self, SDL_Event* event) {
+  auto* platform = static_cast<SdlPlatform*>(self);
   if (event->type == SDL_KEYDOWN) {
-    static_cast<SdlPlatform*>(self)->pressedSince_[event->key.keysym.scancode] = true;
+    platform->pressedSince_[event->key.keysym.scancode] = true;
+  } else if (event->type == SDL_MOUSEBUTTONDOWN && event->button.button == SDL_BUTTON_LEFT &&
+             !platform->click_) {
+    // SDL turns a tap into a press of the main button too. The window shows the surface
+    // `scale_` times larger.
+    platform->click_ = Click{event->button.x / platform->scale_, event->button.y / platform->scale_};
   }
   return 0;
+}
+
+std::optional<Click> SdlPlatform::TakeClick() {
+  SDL_PumpEvents();  // gathers input; the event watch notes the click
+  return std::exchange(click_, std::nullopt);
 }
 
 int16_t SdlPlatform::GetAsyncKeyState(int32_t key) {

@@ -24,6 +24,7 @@ class SdlPlatform final : public Platform {
   void PumpEvents() override;
   void PumpEventsWithin(int32_t maxIdleMs) override;
   int16_t GetAsyncKeyState(int32_t key) override;
+  std::optional<Click> TakeClick() override;
   uint32_t GetTickCount() override;
   void SleepUntilKeyUp(int32_t maxMs) override;
   [[noreturn]] void EndProcess() override;
@@ -50,6 +51,8 @@ class SdlPlatform final : public Platform {
   std::unique_ptr<Canvas> canvas_;
   // A key-down seen since the previous query of that key.
   std::array<bool, SDL_NUM_SCANCODES> pressedSince_{};
+  // The first click since the previous TakeClick.
+  std::optional<Click> click_;
   // Window events that arrived while SleepUntilKeyUp slept, for the next pump.
   std::vector<SDL_Event> held_;
 };

@@ -1,6 +1,9 @@
 #include "screens/JudgementScreen.h"
 
 #include "platform/Canvas.h"
+#include "screens/FitText.h"
+#include "screens/QuestionScreen.h"
+#include "text/Text.h"
 
 void DrawJudgement(Canvas& w, const PanelRows& panel, PlayerTally tally, const QuestionResult& result) {
   w.SetTextStyle(16, Colour::White);
@@ -15,4 +18,17 @@ void DrawJudgement(Canvas& w, const PanelRows& panel, PlayerTally tally, const Q
   w.PrintAt(8, 248, result.answerersLine);
   w.SetTextColour(Colour::Yellow);
   w.PrintAt(8, 272, "【スペースキーで次へ】");
+}
+
+void DrawCorrectAnswer(Canvas& w, int16_t correctChoice, const std::string& correctText) {
+  const int16_t y = ChoiceY(correctChoice);
+  // The white line is cleared inside the box first, so that no white edge stays around the green.
+  w.FillBox(kChoiceX, y, kChoicesBoxRight - 1, y + 23, Colour::Black);
+  w.SetTextStyle(16, Colour::Green);
+  w.PrintAt(kChoiceX, y, ChoiceLine(correctChoice, correctText));
+  const int signWidth = w.TextWidth(kCorrectSign);
+  w.PrintAt(static_cast<int16_t>(kChoicesBoxRight - 4 - signWidth), y, kCorrectSign);
+  w.SetTextStyle(14, Colour::Green);
+  const std::string line = "正解：［" + ToWide(static_cast<long>(correctChoice) + 1) + "］" + correctText;
+  w.PrintAt(8, kCorrectLineY, FitText(w, line, 640 - 2 * 8));
 }

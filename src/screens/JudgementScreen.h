@@ -5,9 +5,20 @@
 #include "screens/PlayerTally.h"
 #include "state/QuestionResult.h"
 
+#include <string>
+
 class Canvas;
 
 // Shows the panel with every revealed answer, repaints the player's tally (the question number
 // and "TIME:" stay), prints the result lines and the prompt. The rest of the question's screen
 // is left as it is.
 void DrawJudgement(Canvas& w, const PanelRows& panel, PlayerTally tally, const QuestionResult& result);
+
+// The extras mode's correct answer: its choice line redrawn in green with a sign at the end of
+// the choices box (so that the colour is not the only cue), and the line "正解：［２］支笏湖"
+// under the prompt, cut with "…" where the screen ends.
+void DrawCorrectAnswer(Canvas& w, int16_t correctChoice, const std::string& correctText);
+
+// The sign beside the correct choice and where the line of the correct answer stands.
+inline constexpr const char* kCorrectSign = "◎";
+constexpr int16_t kCorrectLineY = 296;

@@ -43,6 +43,15 @@ std::string ChoiceLine(int i, std::string_view choice) {
   return line;
 }
 
+int ChoiceAt(int x, int y) {
+  // Inside the box's frame, each line reaches from 2 pixels above its text to the next line.
+  if (x <= 4 || x >= kChoicesBoxRight) return -1;
+  for (int i = 0; i < static_cast<int>(kChoiceCount); ++i) {
+    if (y >= ChoiceY(i) - 2 && y < ChoiceY(i) + 22) return i;
+  }
+  return -1;
+}
+
 bool ChoiceFits(Canvas& w, std::string_view choice) {
   // Every choice number is one digit of the same width, so the first stands for all four.
   return kChoiceX + w.TextWidth(ChoiceLine(0, choice)) <= kChoicesBoxRight;

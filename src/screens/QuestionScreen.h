@@ -24,6 +24,9 @@ constexpr int kChoicesBoxRight = 447;
 inline int16_t ChoiceY(int i) { return static_cast<int16_t>(108 + 24 * i); }
 std::string ChoiceLine(int i, std::string_view choice);
 
+// The choice 0 to 3 whose line of the choices box holds the point, or -1 outside them all.
+int ChoiceAt(int x, int y);
+
 // Whether a choice, drawn in the canvas's current text style, ends inside the choices box.
 bool ChoiceFits(Canvas& w, std::string_view choice);
 

@@ -1,8 +1,20 @@
 // The final results: the five participants in their ranking, then the way back to the title.
 #pragma once
 
+#include <cstdint>
+
 #include "state/Ranking.h"
 
 class Canvas;
 
+#include <string>
+
 void DrawResults(Canvas& w, const Ranking& ranking);
+
+// The same screen in the extras mode: the player's row in yellow when `markPlayer`.
+void DrawResults(Canvas& w, const Ranking& ranking, bool markPlayer);
+
+// The extras mode's line of records under the ranking: "自己ベスト更新！" when the match beat
+// the best, and the best so far with its date.
+void DrawRecordLine(Canvas& w, bool bestBeaten, int64_t best, const std::string& bestDate);
+constexpr int16_t kRecordLineY = 232;

@@ -1,6 +1,20 @@
 // The title screen: the rules of the game, then a wait for Space.
 #pragma once
 
+#include <string>
+
+class Canvas;
 class Platform;
 
 void ShowTitle(Platform& io);
+
+// The title's picture, without the wait.
+void DrawTitle(Canvas& w);
+
+// The extras mode's line under the title's prompt: its keys, and the best score on the
+// question file in play when there is one (empty otherwise). Drawn over what the line showed.
+void DrawTitleExtras(Canvas& w, bool muted, const std::string& best);
+
+// Where the extras line stands, and the width it may take.
+constexpr int kTitleExtrasY = 296;
+constexpr int kTitleExtrasWidth = 640 - 2 * 16;

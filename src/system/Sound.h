@@ -1,6 +1,7 @@
 // Sound effects and background music, played by this system's own sound service (SDL_mixer on
 // Linux, winmm on Windows). Audio starts with the first call; without an audio device every call
-// quietly does nothing, and no failure reaches the caller.
+// quietly does nothing (a device that could not be opened is not tried again), and no failure
+// reaches the caller.
 #pragma once
 
 #include <cstdint>

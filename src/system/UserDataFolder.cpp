@@ -12,11 +12,18 @@ std::string Shown(const char* folder) { return PathUtf8(Utf8Path(folder).make_pr
 
 std::string UserDataFolderShown() { return Shown(YONTAKU_USER_FOLDER); }
 
+std::string UserConfigFolderShown() { return Shown(YONTAKU_USER_CONFIG_FOLDER); }
+
 std::string UserDataFolderUsual() { return Shown(YONTAKU_USER_FOLDER_USUAL); }
 
 std::string UserDataFolderNamed() {
   const std::string usual = UserDataFolderUsual();
   return UserDataFolderShown() + (usual.empty() ? "" : "（既定は " + usual + "）");
+}
+
+std::string MakeUserFolder(const std::string& folder) {
+  if (folder.empty()) return "ユーザーのフォルダーがどこにあるかわかりません";
+  return MakeFoldersForUser(folder);
 }
 
 std::string MakeUserDataFolder() {

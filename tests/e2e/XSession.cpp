@@ -41,7 +41,8 @@ XServer::XServer(int width, int height, int depth) {
     dup2(log, 1);
     dup2(log, 2);
     const std::string fd = std::to_string(ready[1]);
-    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth);
+    const std::string screen =
+        std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth);
     execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
            nullptr);
     _exit(127);
@@ -160,12 +161,14 @@ bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeou
 Window WaitForErrorWindow(Display* d, const std::function<bool()>& running) {
   const std::string title = "４択クイズプログラム";
   Window box = 0;
-  WaitFor([&] {
-    for (Window w : FindWindows(d, title)) {
-      if (Title(d, w) == title && Viewable(d, w)) box = w;
-    }
-    return box != 0 || !running();
-  }, 10s);
+  WaitFor(
+      [&] {
+        for (Window w : FindWindows(d, title)) {
+          if (Title(d, w) == title && Viewable(d, w)) box = w;
+        }
+        return box != 0 || !running();
+      },
+      10s);
   return box;
 }
 
@@ -177,7 +180,8 @@ std::string Title(Display* d, Window w) {
   unsigned long count, after;
   unsigned char* data = nullptr;
   std::string title;
-  if (XGetWindowProperty(d, w, name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success && data) {
+  if (XGetWindowProperty(d, w, name, 0, 1024, False, utf8, &type, &format, &count, &after, &data) == Success &&
+      data) {
     title.assign(reinterpret_cast<char*>(data), count);
     XFree(data);
   }
@@ -206,13 +210,15 @@ Picture Grab(Display* d, Window w) {
   XWindowAttributes a;
   XGetWindowAttributes(d, w, &a);
   Picture p;
-  XImage* image = XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes, ZPixmap);
+  XImage* image = XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height),
+                            AllPlanes, ZPixmap);
   if (!image) return p;
   p.width = a.width;
   p.height = a.height;
   p.pixels.resize(static_cast<size_t>(a.width * a.height));
   for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x) p.pixels[static_cast<size_t>(y * a.width + x)] = XGetPixel(image, x, y) & 0xFFFFFF;
+    for (int x = 0; x < a.width; ++x)
+      p.pixels[static_cast<size_t>(y * a.width + x)] = XGetPixel(image, x, y) & 0xFFFFFF;
   XDestroyImage(image);
   return p;
 }
@@ -234,6 +240,18 @@ void Focus(Display* d, Window w) {
   XFlush(d);
 }
 
+void ClickIn(Display* d, Window w, int x, int y) {
+  int rx = 0, ry = 0;
+  Window child;
+  XTranslateCoordinates(d, w, DefaultRootWindow(d), x, y, &rx, &ry, &child);
+  XTestFakeMotionEvent(d, DefaultScreen(d), rx, ry, CurrentTime);
+  XTestFakeButtonEvent(d, 1, True, CurrentTime);
+  XFlush(d);
+  std::this_thread::sleep_for(std::chrono::milliseconds(80));
+  XTestFakeButtonEvent(d, 1, False, CurrentTime);
+  XFlush(d);
+}
+
 void Tap(Display* d, unsigned long keysym, std::chrono::milliseconds hold) {
   const KeyCode code = XKeysymToKeycode(d, keysym);
   XTestFakeKeyEvent(d, code, True, CurrentTime);
@@ -245,8 +263,8 @@ void Tap(Display* d, unsigned long keysym, std::chrono::milliseconds hold) {
 
 void SavePng(const Picture& p, const std::string& path) {
   if (p.pixels.empty()) return;
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(p.pixels.data()), p.width, p.height, 32,
-                                                      p.width * 4, SDL_PIXELFORMAT_RGB888);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(p.pixels.data()), p.width, p.height,
+                                                      32, p.width * 4, SDL_PIXELFORMAT_RGB888);
   if (!s) return;
   IMG_SavePNG(s, path.c_str());
   SDL_FreeSurface(s);

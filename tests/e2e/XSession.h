@@ -81,5 +81,7 @@ Picture Grab(Display* d, Window w);
 void RequestClose(Display* d, Window w);
 // Gives the window the keyboard focus, as clicking on it would.
 void Focus(Display* d, Window w);
+// Clicks the main mouse button at (x, y) of the window through the XTest extension.
+void ClickIn(Display* d, Window w, int x, int y);
 // Presses and releases a key (an X keysym) through the XTest extension.
 void Tap(Display* d, unsigned long keysym, std::chrono::milliseconds hold = std::chrono::milliseconds(120));

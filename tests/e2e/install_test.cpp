@@ -110,6 +110,9 @@ TEST_F(Installed, TheInstalledGameFindsItsQuestionsFromAnyFolderAndAfterTheTreeM
   const fs::path prefix = dir / "prefix";
   ASSERT_EQ(Install(prefix), "");
   for (const char* file : {"bin/yontaku", "bin/yontaku-quizdata", "share/yontaku/quizdata.dat",
+                           "share/yontaku/sounds/answer.wav", "share/yontaku/sounds/correct.wav",
+                           "share/yontaku/sounds/wrong.wav", "share/yontaku/sounds/tick.wav",
+                           "share/yontaku/sounds/flourish.wav",
                            "share/applications/io.github.yontaku.Yontaku.desktop",
                            "share/metainfo/io.github.yontaku.Yontaku.metainfo.xml",
                            "share/icons/hicolor/48x48/apps/yontaku.png",

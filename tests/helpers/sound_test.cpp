@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -310,6 +311,26 @@ TEST(SoundWithoutDevice, EveryCallReturnsQuietly) {
         std::exit(elapsed < 1000 ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
+}
+
+// ALSA reports a card it cannot find on stderr by itself; an empty configuration stands for a
+// machine without a sound card wherever the test runs.
+TEST(SoundWithoutDevice, NoSoundCardMeansSilenceAndNoMessage) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        fs::create_directories(ScratchDir());
+        const fs::path config = ScratchDir() / "asound.conf";
+        WriteBytes(config, {});
+        setenv("ALSA_CONFIG_PATH", config.c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "alsa", 1);
+        const fs::path wave = WriteSquareWave("nocard.wav", 100, 5000);
+        for (int i = 0; i < 3; ++i) PlayWave(wave.string(), 1);
+        std::error_code ignored;
+        fs::remove_all(ScratchDir(), ignored);
+        std::exit(0);
+      },
+      testing::ExitedWithCode(0), testing::IsEmpty());
 }
 
 }  // namespace

@@ -26,9 +26,7 @@ class MatchTest : public MatchFixture {
     for (const auto& e : io.LogWith("PrintAt(8,224,")) lines.push_back(e);
     return lines;
   }
-  static MatchDriver::Answer Correct(const GameState& g, int32_t at) {
-    return {g.correctChoice + 1, at, 150};
-  }
+  static MatchDriver::Answer Correct(const GameState& g, int32_t at) { return {g.correctChoice + 1, at, 150}; }
 };
 
 TEST_F(MatchTest, AlwaysRightWithinTwoSecondsScoresAHundred) {
@@ -57,7 +55,8 @@ TEST_F(MatchTest, PointsFallWithEverySecondOfTheWindow) {
 }
 
 TEST_F(MatchTest, WrongAnswersAndNoAnswerScoreNothing) {
-  const auto wrong = Play([](const GameState& s) { return MatchDriver::Answer{(s.correctChoice + 1) % 4 + 1}; });
+  const auto wrong =
+      Play([](const GameState& s) { return MatchDriver::Answer{(s.correctChoice + 1) % 4 + 1}; });
   EXPECT_THAT(wrong, ::testing::Each(HasSubstr("不正解！")));
   EXPECT_EQ(g.score[PLAYER], 0);
   io.ClearLog();
@@ -83,13 +82,7 @@ TEST_F(MatchTest, ASecondMatchStartsFromScratch) {
 
 class AnswerWindowTest : public MatchFixture {
  protected:
-  void Open(uint64_t elapsedMs) {
-    g.questionStart = static_cast<int32_t>(io.PeekTick());
-    g.playerAnswer = -1;
-    g.correctChoice = 1;
-    io.Advance(elapsedMs);
-    io.ClearLog();
-  }
+  void Open(uint64_t elapsedMs) { OpenWindow(elapsedMs); }
 };
 
 TEST_F(AnswerWindowTest, PointsByTheMomentOfTheAnswer) {
@@ -97,8 +90,8 @@ TEST_F(AnswerWindowTest, PointsByTheMomentOfTheAnswer) {
     uint64_t elapsed;
     int16_t points;
   };
-  for (const Case& c : {Case{0, 10}, Case{1999, 10}, Case{2000, 9}, Case{3500, 8}, Case{9500, 2},
-                        Case{9999, 2}, Case{10000, 1}, Case{10090, 1}}) {
+  for (const Case& c : {Case{0, 10}, Case{1999, 10}, Case{2000, 9}, Case{3500, 8}, Case{9500, 2}, Case{9999, 2},
+                        Case{10000, 1}, Case{10090, 1}}) {
     Open(c.elapsed);
     io.Press(KEY_1 + 2, io.NowMs(), io.NowMs() + 5);
     PollPlayerAnswer(g, io);
@@ -132,9 +125,9 @@ TEST_F(AnswerWindowTest, TheTimeBarShrinksAPixelEvery50Ms) {
     uint64_t elapsed;
     int left, right;  // the cyan columns
   };
-  for (const Case& c : {Case{0, 436, 635}, Case{49, 436, 635}, Case{50, 436, 634}, Case{5000, 436, 535},
-                        Case{9950, 436, 436}, Case{9999, 436, 436}, Case{10000, 435, 436}, Case{10049, 435, 436},
-                        Case{10100, 433, 436}}) {
+  for (const Case& c :
+       {Case{0, 436, 635}, Case{49, 436, 635}, Case{50, 436, 634}, Case{5000, 436, 535}, Case{9950, 436, 436},
+        Case{9999, 436, 436}, Case{10000, 435, 436}, Case{10049, 435, 436}, Case{10100, 433, 436}}) {
     Open(c.elapsed);
     DrawTimerBar(g, io);
     const Canvas& s = io.Window();

@@ -48,7 +48,7 @@ TEST_F(DebPackage, ItsFieldsNameTheGameItsLibrariesAndAJapaneseFont) {
   EXPECT_THAT(Field("Maintainer"), ::testing::MatchesRegex(".+ <.+@.+>"));
   const std::string depends = Field("Depends");
   for (const char* needed : {"fonts-morisawa-bizud-gothic | fonts-ipafont-gothic | fonts-noto-cjk",
-                             "libsdl2-2.0-0 (>=", "libsdl2-ttf-2.0-0 (>=", "libfontconfig1 (>=",
+                             "libsdl2-2.0-0 (>=", "libsdl2-ttf-2.0-0 (>=", "libsdl2-mixer-2.0-0 (>=", "libfontconfig1 (>=",
                              "libc6 (>="}) {
     EXPECT_THAT(depends, HasSubstr(needed));
   }
@@ -63,7 +63,8 @@ TEST_F(DebPackage, ItsFieldsNameTheGameItsLibrariesAndAJapaneseFont) {
 TEST_F(DebPackage, ItHoldsTheGameItsQuestionsAndWhatTheDesktopAndManNeed) {
   const std::string files = RunCommand("dpkg-deb -c " + ShellQuote(deb.string())).output;
   for (const char* file : {"./usr/games/yontaku", "./usr/games/yontaku-quizdata",
-                           "./usr/share/yontaku/quizdata.dat",
+                           "./usr/share/yontaku/quizdata.dat", "./usr/share/yontaku/sounds/answer.wav",
+                           "./usr/share/yontaku/sounds/flourish.wav",
                            "./usr/share/applications/io.github.yontaku.Yontaku.desktop",
                            "./usr/share/metainfo/io.github.yontaku.Yontaku.metainfo.xml",
                            "./usr/share/icons/hicolor/48x48/apps/yontaku.png",

@@ -41,12 +41,14 @@ void ScriptedPlatform::PumpEvents() {
 void ScriptedPlatform::PumpEventsWithin(int32_t maxIdleMs) {
   idleLimits.push_back(maxIdleMs);
   // A key that changed, or a close request that came, since the last pump is waiting already.
-  const bool waiting = KeysNow() != keysAtPump_ || HoldEdge(lastPumpUs_, nowUs_, true, true) || NowMs() >= closeAt;
+  const bool waiting = KeysNow() != keysAtPump_ || HoldEdge(lastPumpUs_, nowUs_, true, true) ||
+                       ClickIn(lastPumpUs_, nowUs_) || NowMs() >= closeAt;
   if (!waiting && maxIdleMs != 0) {
     ++sleeps;
     const Keys before = KeysNow();
     SleepUntil(maxIdleMs, [&](uint64_t fromUs) {
-      return KeysNow() != before || HoldEdge(fromUs, nowUs_, true, true) || NowMs() >= closeAt;
+      return KeysNow() != before || HoldEdge(fromUs, nowUs_, true, true) || ClickIn(fromUs, nowUs_) ||
+             NowMs() >= closeAt;
     });
   }
   PumpEvents();
@@ -66,7 +68,8 @@ void ScriptedPlatform::SleepUntilKeyUp(int32_t maxMs) {
 
 void ScriptedPlatform::SleepUntil(int32_t limitMs, const std::function<bool(uint64_t fromUs)>& wake) {
   constexpr uint64_t kHungUs = 3600ull * 1000 * 1000;  // an hour of virtual time with nothing
-  const uint64_t end = limitMs < 0 ? nowUs_ + kHungUs : nowUs_ + uint64_t{static_cast<uint32_t>(limitMs)} * 1000;
+  const uint64_t end =
+      limitMs < 0 ? nowUs_ + kHungUs : nowUs_ + uint64_t{static_cast<uint32_t>(limitMs)} * 1000;
   while (nowUs_ < end) {
     const uint64_t from = nowUs_;
     nowUs_ = std::min(end, nowUs_ + 1000);
@@ -116,6 +119,28 @@ uint32_t ScriptedPlatform::GetTickCount() {
   nowUs_ += tickStepUs;
   return tick;
 }
+
+std::optional<Click> ScriptedPlatform::TakeClick() {
+  std::optional<Click> first;
+  uint64_t firstUs = UINT64_MAX;
+  for (const Tap& t : clicks_) {
+    if (t.us > lastClickQueryUs_ && t.us <= nowUs_ && t.us < firstUs) {
+      first = t.at;
+      firstUs = t.us;
+    }
+  }
+  lastClickQueryUs_ = nowUs_;
+  return first;
+}
+
+bool ScriptedPlatform::ClickIn(uint64_t fromUs, uint64_t toUs) const {
+  for (const Tap& t : clicks_) {
+    if (t.us > fromUs && t.us <= toUs) return true;
+  }
+  return false;
+}
+
+void ScriptedPlatform::ClickAt(int x, int y, uint64_t atMs) { clicks_.push_back({{x, y}, atMs * 1000}); }
 
 void ScriptedPlatform::Press(int32_t key, uint64_t from, uint64_t to) {
   holds_.push_back({key, from * 1000, to * 1000});

@@ -38,12 +38,19 @@ class ScriptedPlatform : public Platform {
   void PumpEventsWithin(int32_t maxIdleMs) override;
   int16_t GetAsyncKeyState(int32_t key) override;
   uint32_t GetTickCount() override;
+  std::optional<Click> TakeClick() override;
   void SleepUntilKeyUp(int32_t maxMs) override;
   [[noreturn]] void EndProcess() override { throw CloseRequested{}; }
   Random& Rng() override { return random; }
+  // Records the request and plays nothing.
+  void PlayWave(const std::string& fileName, int16_t mode) override {
+    waves.push_back({fileName, mode, NowMs()});
+  }
 
   // Key `key` is down from `from` to `to` (virtual milliseconds since the start, to excluded).
   void Press(int32_t key, uint64_t from, uint64_t to);
+  // A click or tap at (x, y) at `atMs` (virtual milliseconds since the start).
+  void ClickAt(int x, int y, uint64_t atMs);
   // Further keys: down whenever this says so (read at every query).
   std::function<bool(int32_t key)> keyDown;
   // Called after every event pump.
@@ -71,6 +78,13 @@ class ScriptedPlatform : public Platform {
   int sleeps = 0;
   // What each PumpEventsWithin allowed the pump to wait for an event.
   std::vector<int32_t> idleLimits;
+  // Every wave the game asked to play, in order.
+  struct WaveRequest {
+    std::string fileName;
+    int16_t mode;
+    uint64_t atMs;  // virtual milliseconds since the start
+  };
+  std::vector<WaveRequest> waves;
 
   // How far each operation moves the virtual clock, in microseconds.
   uint64_t tickStepUs = 10;
@@ -85,6 +99,12 @@ class ScriptedPlatform : public Platform {
   // The game's keys (Space, 1 to 4), down or not, now.
   using Keys = std::array<bool, 5>;
   Keys KeysNow();
+  struct Tap {
+    Click at;
+    uint64_t us;
+  };
+  // Whether a scripted click came in (fromUs, toUs].
+  bool ClickIn(uint64_t fromUs, uint64_t toUs) const;
   // Whether a scripted press began (when `starts`) or ended (when `ends`) in (fromUs, toUs].
   bool HoldEdge(uint64_t fromUs, uint64_t toUs, bool starts, bool ends) const;
   // Moves the clock on a millisecond at a time until `wake` says so or limitMs have passed
@@ -96,6 +116,8 @@ class ScriptedPlatform : public Platform {
   uint32_t startTick_;
   uint64_t nowUs_ = 0;
   std::vector<Hold> holds_;
+  std::vector<Tap> clicks_;
+  uint64_t lastClickQueryUs_ = 0;
   std::map<int32_t, uint64_t> lastQueryUs_;
   // The keys as the last pump left them: a change since is an event that waits for the next.
   uint64_t lastPumpUs_ = 0;

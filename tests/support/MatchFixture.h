@@ -28,6 +28,15 @@ class MatchFixture : public ::testing::Test {
     g.quizCategory[static_cast<size_t>(row)] = category;
   }
 
+  // Opens an answer window whose correct choice is 1 and moves `elapsedMs` into it.
+  void OpenWindow(uint64_t elapsedMs) {
+    g.questionStart = static_cast<int32_t>(io.PeekTick());
+    g.playerAnswer = -1;
+    g.correctChoice = 1;
+    io.Advance(elapsedMs);
+    io.ClearLog();
+  }
+
   GameState g;
   ScriptedPlatform io;
 };

@@ -31,3 +31,11 @@ TEST(XdgDataFolder, TheNamesLeadToTheFolderTheRuleFinds) {
 }
 
 }  // namespace
+
+TEST(XdgConfigFolder, XdgConfigHomeThenDotConfig) {
+  EXPECT_EQ(XdgConfigFolder("/home/u/conf", "/home/u"), "/home/u/conf/yontaku");
+  for (const char* xdg : {static_cast<const char*>(nullptr), "", "conf"}) {
+    EXPECT_EQ(XdgConfigFolder(xdg, "/home/u"), "/home/u/.config/yontaku") << (xdg ? xdg : "unset");
+  }
+  EXPECT_EQ(XdgConfigFolder(nullptr, nullptr), "");
+}

@@ -32,6 +32,7 @@ QUESTIONS = pathlib.Path(os.environ.get("YONTAKU_QUESTIONS", ""))
 CAPTION = browser.CAPTION % os.environ.get("YONTAKU_VERSION", "")
 # The first record names no "<>" between question and choices; the second has too few fields.
 BROKEN_FILE = b"0,4142<>4344\r\n7,12345\r\n"
+GREEN = 0x00FF00
 
 
 def read_bmp(path):
@@ -202,6 +203,28 @@ class PageTest(unittest.TestCase):
         self.wait_for_title_text(CAPTION + " （収録問題数：11）")
         self.on_title()
         self.assertIn("dropped.dat", self.driver.find_element(By.ID, "questions-in-use").text)
+
+    def test_extras_switch_and_its_settings_kept_in_the_browser(self):
+        green_line = lambda p: p.count(16, 296, 300, 312, GREEN)  # noqa: E731 "S：設定　M：音…"
+        self.open_page()
+        self.assertEqual(green_line(self.on_title()), 0)
+        self.driver.find_element(By.ID, "extras-mode").click()  # the page starts the game again
+        extras_title = lambda p: browser.is_title(p) and green_line(p) > 50  # noqa: E731
+        self.assertIsNotNone(self.browser.wait_for(extras_title, 20), "no extras title")
+        time.sleep(0.15)
+        self.browser.tap("m")  # mutes the sound, and the setting is written to the player's folder
+        WebDriverWait(self.driver, 10).until(
+            lambda d: d.execute_script("return FS.analyzePath('/player/settings.ini').exists"))
+        time.sleep(1)  # the page writes the folder back to IndexedDB a moment later
+        self.driver.refresh()
+        self.assertIsNotNone(self.browser.wait_for(extras_title, 20), "the switch was not kept")
+        self.assertTrue(self.driver.find_element(By.ID, "extras-mode").is_selected())
+        # Kept, and readable again: a file the game writes must not lose its permissions.
+        settings = self.driver.execute_script(
+            "return new TextDecoder().decode(FS.readFile('/player/settings.ini'));")
+        self.assertRegex(settings, r"muted\s*=\s*(1|true|on|yes)")
+        self.driver.find_element(By.ID, "extras-mode").click()
+        self.assertIsNotNone(self.browser.wait_for(lambda p: browser.is_title(p) and green_line(p) == 0, 20))
 
     def test_broken_file_is_reported_and_the_bundled_questions_offered(self):
         broken = pathlib.Path(self.folder.name, "broken.dat")

@@ -3,7 +3,8 @@
 # in its own Xvfb server: the caption shows the bundled count; a whole match is played with the
 # number keys and Space, back to the title; closing the window ends it with status 0; a second
 # start ends silently with status 0 while the first runs; a broken question file, a file that is
-# not there and a folder each show the error window and end with status 1. With only a
+# not there and a folder each show the error window and end with status 1. With --extras a click
+# leaves the title and M during a question mutes, kept in %APPDATA%\yontaku\settings.ini. With only a
 # proportional face beside it, the game refuses it in a message box and ends with status 1.
 #   wine_e2e.sh WINE_RUN ZIP FONT BUNDLED_TSV PROPORTIONAL_FONT
 set -uo pipefail
@@ -49,6 +50,25 @@ echo "a whole match in $(( $(date +%s) - started )) s"
 
 close_game
 echo "closed: status 0"
+
+# The extras mode: the click that activates the window leaves the title (a click goes on there),
+# and M during the question is kept at once in the settings file under %APPDATA%.
+user_dir=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n1)
+settings="$user_dir/AppData/Roaming/yontaku/settings.ini"
+rm -f "$settings"
+"$WINE_RUN" "$game_dir/yontaku.exe" --extras &
+game_pid=$!
+id=$(wait_window "４択クイズプログラム Ver" 90) || fail "--extras shows no window"
+sleep 1
+title=$(screen_sum)
+activate "$id"
+sleep 2
+[ "$(screen_sum)" != "$title" ] || fail "a click did not leave the extras mode's title"
+key m
+for _ in $(seq 50); do [ -f "$settings" ] && break; sleep 0.2; done
+grep -q '^muted=on' "$settings" 2> /dev/null || fail "M during a question left no muted=on in $settings"
+close_game
+echo "extras mode: a click leaves the title, M is kept in %APPDATA%\yontaku\settings.ini"
 
 # A broken question file: the error window, closed with Space, and status 1.
 printf 'not a question file\n' > "$work/壊れた.dat"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The installer under Wine, run silently (/S): the files land in the user's programs folder, the
-# Start-menu entry "４択クイズ" points at the game, which starts from there with a font installed
+# Start-menu entry "４択クイズ" points at the game (and "４択クイズ（おまけつき）" at the game with
+# --extras), which starts from there with a font installed
 # for this user only and finds its bundled questions; the uninstaller, run silently, removes every
 # file the installer put down and its entry in the list of programs, and leaves the player's own
 # %APPDATA%\yontaku\quizdata.dat alone. While the game runs, the installer and the uninstaller
@@ -24,6 +25,7 @@ user_dir=$(find "$prefix/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name 
 [ -n "$user_dir" ] || { "$WINE_RUN" cmd /c exit > /dev/null 2>&1; user_dir=$(find "$prefix/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n1); }
 install_dir="$user_dir/AppData/Local/Programs/Yontaku"
 shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/４択クイズ.lnk"
+extras_shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/４択クイズ（おまけつき）.lnk"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Yontaku'
 own_dir="$user_dir/AppData/Roaming/yontaku"
 # A player's file left by an earlier run in the same prefix would be played instead.
@@ -41,6 +43,10 @@ $(diff <(echo "$expected") <(echo "$installed"))"
 # A shell link keeps its target's full path.
 strings -a "$shortcut" | grep -qi 'Programs\\Yontaku\\yontaku\.exe$' ||
   fail "the Start-menu entry does not point at the installed yontaku.exe"
+[ -f "$extras_shortcut" ] || fail "no Start-menu entry for the extras mode at $extras_shortcut"
+# A shell link keeps its arguments as 8-bit or as UTF-16 text, as its flags say.
+{ strings -a "$extras_shortcut"; strings -a -el "$extras_shortcut"; } | grep -q -- '--extras' ||
+  fail "the extras Start-menu entry does not pass --extras"
 "$WINE_RUN" reg query "$uninstall_key" /v UninstallString > /dev/null 2>&1 ||
   fail "no uninstaller in the list of programs"
 echo "installed: $(echo "$installed" | wc -l) files, Start-menu entry, uninstaller registered"
@@ -108,6 +114,7 @@ wineserver -w
 for _ in $(seq 50); do [ -e "$install_dir" ] || break; sleep 0.2; done
 [ -e "$install_dir" ] && fail "left behind: $(find "$install_dir")"
 [ -e "$shortcut" ] && fail "the Start-menu entry is left"
+[ -e "$extras_shortcut" ] && fail "the extras Start-menu entry is left"
 "$WINE_RUN" reg query "$uninstall_key" > /dev/null 2>&1 && fail "the program list still has the game"
 [ "$(cat "$own_dir/quizdata.dat" 2> /dev/null)" = own ] || fail "the player's own question file is gone"
 rm -rf "$own_dir"

@@ -1,7 +1,8 @@
 // Renders the game's screens with the real font into PNG files, for the README:
 //   yontaku-pictures QUIZDATA OUTDIR
 // It plays a match on the off-screen platform and saves the title, a question with the
-// player's star and the opponents' answers, a judgement and the results.
+// player's star and the opponents' answers, a judgement and the results; then a match in the
+// extras mode, saving its judgement, results, review and settings screen (extras-*.png).
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -9,7 +10,9 @@
 
 #include "MatchDriver.h"
 #include "ScriptedPlatform.h"
+#include "app/ExtrasTitle.h"
 #include "app/Main.h"
+#include "match/ExtrasPlay.h"
 #include "match/PlayMatch.h"
 #include "match/Roster.h"
 #include "quiz/QuestionFile.h"
@@ -21,6 +24,14 @@ namespace {
 
 struct Done {};
 
+// The records stay in memory: the pictures touch no file of the player's.
+class NoFiles : public ExtrasKeeper {
+ public:
+  void KeepSettings(const Extras&) override {}
+  void KeepRecords(const Records&) override {}
+  std::string Today() override { return "2026-12-13"; }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -31,9 +42,9 @@ int main(int argc, char** argv) {
   const std::string out = argv[2];
   const auto save = [&](ScriptedPlatform& io, const std::string& name) {
     const auto pixels = io.Window().Pixels();
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t*>(pixels.data()), Canvas::kWidth, Canvas::kHeight, 32, Canvas::kWidth * 4,
-        SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* picture =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(pixels.data()), Canvas::kWidth,
+                                           Canvas::kHeight, 32, Canvas::kWidth * 4, SDL_PIXELFORMAT_RGB888);
     if (!picture || IMG_SavePNG(picture, (out + "/" + name).c_str()) != 0) {
       std::cerr << name << ": " << SDL_GetError() << "\n";
     }
@@ -75,6 +86,52 @@ int main(int argc, char** argv) {
     };
     try {
       PlayMatch(g, io);
+    } catch (const Done&) {
+    }
+
+    // The extras mode: a best to beat from an earlier match, then a match in which the player
+    // misses the fourth question and lets the seventh run out.
+    ScriptedPlatform xio;
+    xio.random.Seed(20261213);
+    NoFiles keeper;
+    ExtrasPlay x;
+    x.settings.on = true;
+    x.keeper = &keeper;
+    x.quizId = "pictures";
+    x.Record().best = 72;
+    x.Record().bestDate = "2026-12-01";
+    MatchDriver extrasDriver(g, xio, [](const GameState& s) {
+      if (s.questionNo == 6) return MatchDriver::Answer{0};
+      const int choice = s.questionNo == 3 ? (s.correctChoice + 2) % 4 : s.correctChoice;
+      return MatchDriver::Answer{choice + 1, 1800 + 300 * s.questionNo, 150};
+    });
+    bool extrasJudged = false, extrasResults = false;
+    xio.onPump = [&] {
+      if (g.questionNo == 3 && !extrasJudged && !xio.LogWith("PrintAt(8,296,").empty()) {
+        save(xio, "extras-judgement.png");
+        extrasJudged = true;
+      }
+      if (!extrasResults && !xio.LogWith("PrintAt(128,272,").empty()) {
+        save(xio, "extras-results.png");
+        extrasResults = true;
+      }
+      if (!xio.LogWith("PrintAt(128,274,").empty()) {
+        save(xio, "extras-review.png");
+        throw Done{};
+      }
+      xio.ClearLog();
+    };
+    try {
+      PlayMatch(g, xio, &x);
+    } catch (const Done&) {
+    }
+    xio.onPump = [&] {
+      save(xio, "extras-settings.png");
+      throw Done{};
+    };
+    x.settings.sounds = false;
+    try {
+      ShowSettings(xio, x);
     } catch (const Done&) {
     }
   } catch (const GameError& e) {

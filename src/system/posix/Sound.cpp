@@ -1,11 +1,12 @@
 #include "system/Sound.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <vector>
 
 #include "system/AlertTone.h"
+#include "system/SoundDriver.h"
+#include "system/posix/Mixer.h"
 
 namespace {
 
@@ -13,39 +14,51 @@ namespace {
 constexpr int kWaveChannel = 0;
 constexpr char kFreepatsConfig[] = "/etc/timidity/freepats.cfg";
 
-bool g_audioOpen = false;
+// SDL_mixer's calls once the audio device is open, else null.
+const MixerCalls* g_mix = nullptr;
+bool g_audioFailed = false;
 Mix_Chunk* g_wave = nullptr;
 Mix_Music* g_music = nullptr;
 
-// Opens the audio device on first use. A failure closes what was opened, so that a later call
-// tries again from the start.
-bool StartAudio() {
-  if (g_audioOpen) return true;
+// Opens the audio device. A failure closes what was opened.
+bool OpenAudio(const MixerCalls& mix) {
+  SilenceSoundDriverMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // The mixer's built-in Timidity reads its instruments when the MIDI decoder opens, so the
   // freepats set must be named before that.
   if (SDL_RWops* cfg = SDL_RWFromFile(kFreepatsConfig, "rb")) {
     SDL_RWclose(cfg);
-    Mix_SetTimidityCfg(kFreepatsConfig);
+    mix.SetTimidityCfg(kFreepatsConfig);
   }
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (mix.OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  g_audioOpen = true;
   return true;
 }
 
+// Loads the mixer and opens the audio device on first use. A failure is final for the run: on a
+// machine without a device each try took 2 to 30 ms, too long for a sound that plays within the
+// answer window.
+bool StartAudio() {
+  if (!g_mix && !g_audioFailed) {
+    const MixerCalls* mix = Mixer();
+    if (mix && OpenAudio(*mix)) g_mix = mix;
+    g_audioFailed = !g_mix;
+  }
+  return g_mix != nullptr;
+}
+
 void StopWave() {
-  Mix_HaltChannel(kWaveChannel);
-  Mix_FreeChunk(g_wave);
+  g_mix->HaltChannel(kWaveChannel);
+  g_mix->FreeChunk(g_wave);
   g_wave = nullptr;
 }
 
 void StopMusic() {
-  if (!g_audioOpen) return;
-  Mix_HaltMusic();
-  Mix_FreeMusic(g_music);
+  if (!g_mix) return;
+  g_mix->HaltMusic();
+  g_mix->FreeMusic(g_music);
   g_music = nullptr;
 }
 
@@ -54,21 +67,21 @@ void StopMusic() {
 void PlayWave(const std::string& fileName, int16_t mode) {
   if (!StartAudio()) return;
   StopWave();
-  g_wave = Mix_LoadWAV(fileName.c_str());
+  g_wave = g_mix->LoadWAV_RW(SDL_RWFromFile(fileName.c_str(), "rb"), 1);
   if (!g_wave && mode < 0) {
     const std::vector<uint8_t> tone = AlertToneWave();
-    g_wave = Mix_LoadWAV_RW(SDL_RWFromConstMem(tone.data(), static_cast<int>(tone.size())), 1);
+    g_wave = g_mix->LoadWAV_RW(SDL_RWFromConstMem(tone.data(), static_cast<int>(tone.size())), 1);
   }
   if (!g_wave) return;
-  if (Mix_PlayChannel(kWaveChannel, g_wave, mode == 0 ? -1 : 0) < 0) return;
+  if (g_mix->PlayChannelTimed(kWaveChannel, g_wave, mode == 0 ? -1 : 0, -1) < 0) return;
   if (mode < 0) {
-    while (Mix_Playing(kWaveChannel)) SDL_Delay(5);
+    while (g_mix->Playing(kWaveChannel)) SDL_Delay(5);
   }
 }
 
 void PlayMidi(const std::string& fileName) {
   StopMusic();
   if (fileName.empty() || !StartAudio()) return;
-  g_music = Mix_LoadMUS(fileName.c_str());
-  if (g_music) Mix_PlayMusic(g_music, 0);
+  g_music = g_mix->LoadMUS(fileName.c_str());
+  if (g_music) g_mix->PlayMusic(g_music, 0);
 }

@@ -12,15 +12,17 @@
 
 namespace fs = std::filesystem;
 
-std::string XdgDataFolder(const char* xdgDataHome, const char* home) {
-  if (xdgDataHome && fs::path(xdgDataHome).is_absolute()) {
-    return (fs::path(xdgDataHome) / "yontaku").string();  // as given: the system resolves ".."
+std::string XdgFolder(const char* xdgHome, const char* home, const char* fallback) {
+  if (xdgHome && fs::path(xdgHome).is_absolute()) {
+    return (fs::path(xdgHome) / "yontaku").string();  // as given: the system resolves ".."
   }
-  if (home && *home) return (fs::path(home) / ".local/share/yontaku").string();
+  if (home && *home) return (fs::path(home) / fallback / "yontaku").string();
   return {};
 }
 
 std::string UserDataFolder() { return XdgDataFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME")); }
+
+std::string UserConfigFolder() { return XdgConfigFolder(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")); }
 
 std::string MakeFoldersForUser(const std::string& folder) {
   fs::path made;
@@ -30,3 +32,4 @@ std::string MakeFoldersForUser(const std::string& folder) {
   }
   return {};
 }
+

@@ -1,7 +1,7 @@
 #include "system/UserDataFolder.h"
 
-#include <windows.h>
 #include <shlobj.h>
+#include <windows.h>
 
 #include <filesystem>
 
@@ -18,6 +18,9 @@ std::string UserDataFolder() {
   CoTaskMemFree(appData);
   return folder;
 }
+
+// Windows keeps settings and data in the same roaming folder.
+std::string UserConfigFolder() { return UserDataFolder(); }
 
 // The folders under %APPDATA% take the user's own permissions from it, as Windows intends.
 std::string MakeFoldersForUser(const std::string& folder) {

@@ -1,0 +1,63 @@
+#include "app/ExtrasTitle.h"
+
+#include "helpers/KeyPresses.h"
+#include "helpers/WaitForSpace.h"
+#include "match/ExtrasPlay.h"
+#include "platform/Platform.h"
+#include "screens/SettingsScreen.h"
+#include "screens/TitleScreen.h"
+#include "text/Text.h"
+
+std::string BestText(ExtrasPlay& x) {
+  if (!x.Has(&Extras::records)) return {};
+  const FileRecord& r = x.Record();
+  if (r.best < 0) return {};
+  return "自己ベスト　" + ToWide(std::to_string(r.best)) + "点（" + r.bestDate + "）";
+}
+
+void ShowExtrasTitle(Platform& io, ExtrasPlay& x) {
+  for (;;) {
+    Canvas& w = io.Window();
+    DrawTitle(w);
+    DrawTitleExtras(w, x.settings.muted, BestText(x));
+    KeyPresses keys(io, {KEY_S, KEY_M});
+    io.TakeClick();  // a click on the screen before does not start a match
+    bool settings = false;
+    WaitForSpaceOr(io, [&] {
+      if (keys.Pressed(KEY_M)) {
+        x.ToggleMute();
+        DrawTitleExtras(w, x.settings.muted, BestText(x));
+      }
+      settings = keys.Pressed(KEY_S);
+      return settings || (io.TakeClick().has_value() && x.Has(&Extras::pointer));
+    });
+    if (!settings) return;
+    ShowSettings(io, x);
+  }
+}
+
+void ShowSettings(Platform& io, ExtrasPlay& x) {
+  Canvas& w = io.Window();
+  DrawSettings(w, x.settings);
+  std::vector<int32_t> watched{KEY_M};
+  for (size_t n = 0; n < kExtraSwitches.size(); ++n) watched.push_back(KEY_1 + static_cast<int32_t>(n));
+  KeyPresses keys(io, watched);
+  io.TakeClick();
+  WaitForSpaceOr(io, [&] {
+    bool changed = false;
+    for (size_t n = 0; n < kExtraSwitches.size(); ++n) {
+      if (!keys.Pressed(KEY_1 + static_cast<int32_t>(n))) continue;
+      bool& flag = x.settings.*kExtraSwitches[n].flag;
+      flag = !flag;
+      changed = true;
+    }
+    // Each change is kept at once, so that closing the window loses none.
+    if (changed && x.keeper) x.keeper->KeepSettings(x.settings);
+    if (keys.Pressed(KEY_M)) {
+      x.ToggleMute();
+      changed = true;
+    }
+    if (changed) DrawSettings(w, x.settings);
+    return io.TakeClick().has_value() && x.Has(&Extras::pointer);
+  });
+}

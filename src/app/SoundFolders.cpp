@@ -1,0 +1,19 @@
+#include "app/SoundFolders.h"
+
+#include "helpers/CueSound.h"
+#include "helpers/M_Function.h"
+#include "text/Utf8Path.h"
+
+std::vector<std::string> SoundFolders(const std::string& appPath, const std::string& bundled) {
+  if (appPath.empty()) return {};
+  const std::filesystem::path exe = Utf8Path(appPath);
+  // As for the bundled questions: the executable's folder has no links left in it.
+  return {PathUtf8(exe / "sounds"), PathUtf8((exe / Utf8Path(bundled)).lexically_normal())};
+}
+
+std::vector<std::string> SoundFolders() { return SoundFolders(AppPath(), YONTAKU_BUNDLED_SOUNDS); }
+
+CueSound& GameCueSound() {
+  static CueSound sound([] { return SoundFolders(); });
+  return sound;
+}

@@ -1,0 +1,19 @@
+#include "match/Cues.h"
+
+#include "state/GameState.h"
+
+bool TickDue(int32_t before, int32_t now) {
+  for (int32_t tick = kFirstTickMs; tick <= kLastTickMs; tick += 1000) {
+    if (before < tick && tick <= now) return true;
+  }
+  return false;
+}
+
+Cue JudgementCue(const QuestionResult& result) { return result.correct[PLAYER] ? Cue::Correct : Cue::Wrong; }
+
+std::optional<Cue> ResultsCue(const Ranking& ranking) {
+  // The sort gives every row its own rank, so a player level with others on top may land lower
+  // and gets no flourish then; the results screen shows the same order.
+  if (ranking[0].participant == PLAYER) return Cue::Flourish;
+  return std::nullopt;
+}

@@ -1,0 +1,23 @@
+// Which sound cues a question and a match produce, as values; the sound layer plays them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "helpers/Cue.h"
+#include "state/QuestionResult.h"
+#include "state/Ranking.h"
+
+// The ticks of the last three seconds fall on these elapsed times of the answer window.
+inline constexpr int32_t kFirstTickMs = 7000;
+inline constexpr int32_t kLastTickMs = 9000;
+
+// Whether a tick falls in the stretch of the answer window after `before` up to and including
+// `now` (elapsed milliseconds): one poll cycle, so that a tick never needs a wake-up of its own.
+bool TickDue(int32_t before, int32_t now);
+
+// The judgement's cue: Correct for a right answer, Wrong for a wrong one and for none at all.
+Cue JudgementCue(const QuestionResult& result);
+
+// The final results' cue: the flourish when the player holds the first row, else none.
+std::optional<Cue> ResultsCue(const Ranking& ranking);

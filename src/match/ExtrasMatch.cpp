@@ -1,0 +1,55 @@
+#include "match/ExtrasMatch.h"
+
+#include "match/Deck.h"
+#include "match/ExtrasPlay.h"
+#include "match/ExtrasWaits.h"
+#include "match/RecordRules.h"
+#include "platform/Platform.h"
+#include "screens/ReviewScreen.h"
+#include "state/GameState.h"
+
+void DealExtrasQuestionOrder(GameState& g, Platform& io, ExtrasPlay& x) {
+  ShuffleQuestionOrder(g, io);
+  x.asked.clear();
+  x.bestBeaten = false;
+  if (x.Has(&Extras::noRepeats)) g.questionOrder = UnseenFirst(g.questionOrder, x.Record().seen);
+}
+
+void NoteAskedQuestion(const GameState& g, const QuestionResult& result, ExtrasPlay& x) {
+  AskedQuestion q;
+  q.row = g.questionOrder[static_cast<size_t>(g.questionNo)];
+  const auto row = static_cast<size_t>(q.row);
+  q.category = g.quizCategory[row];
+  q.question = g.quizQuestion[row];
+  q.correctChoice = g.correctChoice;
+  q.correctText = g.choiceText[static_cast<size_t>(g.correctChoice)];
+  q.playerAnswer = g.playerAnswer;
+  q.correct = result.correct[PLAYER];
+  q.points = result.points[PLAYER];
+  x.asked.push_back(std::move(q));
+}
+
+void KeepMatchRecords(const GameState& g, const Ranking& ranking, ExtrasPlay& x) {
+  const bool figures = x.Has(&Extras::records);
+  const bool seen = x.Has(&Extras::noRepeats);
+  if (!figures && !seen) return;
+  FileRecord& record = x.Record();
+  record.file = g.quizFile;
+  if (figures) {
+    MatchOutcome outcome;
+    outcome.score = g.score[PLAYER];
+    for (size_t r = 0; r < ranking.size(); ++r) {
+      if (ranking[r].participant == PLAYER) outcome.place = static_cast<int>(r) + 1;
+    }
+    outcome.asked = x.asked;
+    x.bestBefore = record.best;
+    x.bestBeaten = AddMatchFigures(record, outcome, x.keeper ? x.keeper->Today() : "");
+  }
+  if (seen) AddSeenQuestions(record, x.asked, g.quizLast + 1);
+  if (x.keeper) x.keeper->KeepRecords(x.records);
+}
+
+void ShowReview(Platform& io, ExtrasPlay& x) {
+  DrawReview(io.Window(), x.asked);
+  WaitToGoOn(io, &x);
+}
