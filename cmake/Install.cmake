@@ -56,7 +56,7 @@ add_custom_command(OUTPUT ${doc_dir}/README.md
   DEPENDS ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/cmake/InstalledReadme.cmake VERBATIM)
 set(installed_docs ${doc_dir}/README.md.gz)
 yontaku_gzip(${doc_dir}/README.md ${doc_dir}/README.md.gz)
-foreach(doc architecture.md question-file.md questions.md behaviour.md windows.md)
+foreach(doc architecture.md question-file.md questions.md behaviour.md windows.md web.md)
   yontaku_gzip(${CMAKE_SOURCE_DIR}/docs/${doc} ${doc_dir}/${doc}.gz)
   list(APPEND installed_docs ${doc_dir}/${doc}.gz)
 endforeach()

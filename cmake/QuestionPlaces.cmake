@@ -11,6 +11,16 @@ if(YONTAKU_SYSTEM STREQUAL "windows")
   # stays the player's own place, as on Linux.
   set(YONTAKU_BUNDLED_QUESTIONS "data/quizdata.dat")
   set(YONTAKU_BUNDLED_SOUNDS "data/sounds")
+elseif(YONTAKU_SYSTEM STREQUAL "web")
+  # The page keeps the player's files in the browser's IndexedDB, mounted on /player before the
+  # game starts, and loads the bundle into the game's own folder, /game, with the questions and
+  # the sounds in data/ below it, so that the player's file comes first as the user's does on the
+  # desktop.
+  set(YONTAKU_USER_FOLDER "/player")
+  set(YONTAKU_USER_CONFIG_FOLDER "/player")
+  set(YONTAKU_USER_FOLDER_USUAL "")
+  set(YONTAKU_BUNDLED_QUESTIONS "data/quizdata.dat")
+  set(YONTAKU_BUNDLED_SOUNDS "data/sounds")
 else()
   set(YONTAKU_USER_FOLDER "$XDG_DATA_HOME/yontaku")
   set(YONTAKU_USER_CONFIG_FOLDER "$XDG_CONFIG_HOME/yontaku")

@@ -6,28 +6,14 @@ if(NOT YONTAKU_WINDOWS_DEPS)
   message(FATAL_ERROR "Set YONTAKU_WINDOWS_DEPS to the folder that scripts/deps-windows prints.")
 endif()
 
-find_package(SDL2 CONFIG REQUIRED)
-find_package(SDL2_ttf CONFIG REQUIRED)
-
-# The same target names as the Linux build's pkg-config targets, so that the layers link alike.
-add_library(PkgConfig::SDL2 INTERFACE IMPORTED)
-target_link_libraries(PkgConfig::SDL2 INTERFACE SDL2::SDL2-static)
-add_library(PkgConfig::SDL2_TTF INTERFACE IMPORTED)
-target_link_libraries(PkgConfig::SDL2_TTF INTERFACE SDL2_ttf::SDL2_ttf-static)
+include(cmake/StaticSdl.cmake)
+yontaku_static_sdl(SDL2_ttf)
 
 # Every program has its own main; SDL2main's WinMain is not used, and the programs read their
 # UTF-8 arguments from the wide command line themselves.
 add_compile_definitions(SDL_MAIN_HANDLED UNICODE _UNICODE)
 
-# CLI11 is headers only: its folder alone is put on the path, never the host's /usr/include.
-find_path(YONTAKU_CLI11_HOST_INCLUDE CLI/CLI.hpp PATHS /usr/include NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-if(NOT YONTAKU_CLI11_HOST_INCLUDE)
-  message(FATAL_ERROR "CLI11's headers are missing: install libcli11-dev.")
-endif()
-file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/cli11/include)
-file(CREATE_LINK ${YONTAKU_CLI11_HOST_INCLUDE}/CLI ${CMAKE_BINARY_DIR}/cli11/include/CLI SYMBOLIC)
-add_library(CLI11::CLI11 INTERFACE IMPORTED)
-target_include_directories(CLI11::CLI11 SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/cli11/include)
+include(cmake/HostCli11.cmake)
 
 add_link_options(-static -static-libgcc -static-libstdc++)
 

@@ -8,7 +8,7 @@ set -euo pipefail
 src=${1:-"$(dirname "$0")/../src"}
 # System headers: only the files of one system's own folder (system/posix/, platform/x11/, ...)
 # talk to the system.
-system_headers='^(windows\.h|unistd\.h|fcntl\.h|sys/|X11/|fontconfig/|iconv\.h|SDL_syswm\.h|dirent\.h|pwd\.h|signal\.h)'
+system_headers='^(windows\.h|unistd\.h|fcntl\.h|sys/|X11/|fontconfig/|iconv\.h|SDL_syswm\.h|dirent\.h|pwd\.h|signal\.h|emscripten)'
 grep -rn '^#include [<"]' "$src" | awk -v src="$src/" -v sys="$system_headers" '
 BEGIN {
   n = split("app match screens quiz state helpers platform system text", names, " ")
@@ -42,7 +42,9 @@ BEGIN {
   }
   # system/posix/, platform/x11/ and the like belong to their own folder alone.
   included_folder = included; sub(/\/[^\/]*$/, "", included_folder)
-  if (included_folder != target && included_folder != folder) {
+  # system/web/ (the browser) stands on posix/ for what the C library of emscripten has.
+  if (included_folder != target && included_folder != folder &&
+      !(folder == "system/web" && included_folder == "system/posix")) {
     printf "%s:%s: includes %s, which only its own folder may use\n", file, line, included > "/dev/stderr"
     status = 1
   }

@@ -120,7 +120,7 @@ void SdlPlatform::Present(const Canvas::Area& area) {
   } else {
     SDL_BlitScaled(SurfaceOf(*canvas_), &from, screen, &to);
   }
-  SDL_UpdateWindowSurfaceRects(window_, &to, 1);
+  ShowWindowSurface(window_, to);
 }
 
 void SdlPlatform::PumpEvents() { PumpEventsWithin(0); }
@@ -134,11 +134,9 @@ void SdlPlatform::PumpEventsWithin(int32_t maxIdleMs) {
   for (const SDL_Event& e : std::exchange(held_, {})) Handle(e);
   SDL_Event event;
   bool any = SDL_PollEvent(&event) != 0;
-  // SDL's wait with a time-out sleeps in the system (poll on the X connection, a message wait on
-  // Windows) until an event comes or the time is up.
-  if (!any && !held && maxIdleMs != 0) {
-    any = SDL_WaitEventTimeout(&event, maxIdleMs < 0 ? -1 : maxIdleMs) != 0;
-  }
+  // The wait sleeps in the system (poll on the X connection, a message wait on Windows, a timer
+  // in the browser) until an event comes or the time is up.
+  if (!any && !held && maxIdleMs != 0) any = WaitForEvent(event, maxIdleMs < 0 ? -1 : maxIdleMs);
   while (any) {
     Handle(event);
     any = SDL_PollEvent(&event) != 0;
@@ -149,7 +147,7 @@ void SdlPlatform::SleepUntilKeyUp(int32_t maxMs) {
   const uint64_t end = SDL_GetTicks64() + static_cast<uint64_t>(maxMs > 0 ? maxMs : 0);
   SDL_Event event;
   for (uint64_t now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64()) {
-    if (SDL_WaitEventTimeout(&event, static_cast<int>(end - now)) == 0) return;
+    if (!WaitForEvent(event, static_cast<int>(end - now))) return;
     if (event.type == SDL_KEYUP) return;
     // The pump ignores keys, text and the mouse (the event watch has already noted key-downs);
     // the rest waits for it. One of each kind is enough: a close is a close, a repaint a repaint.

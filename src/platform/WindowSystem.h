@@ -21,6 +21,13 @@ void StopWatchingWindow();
 // True for the event that tells that `window` was destroyed from outside.
 bool IsWindowGone(const SDL_Event& event, SDL_Window* window);
 
+// Copies the area `rect` of the window's surface to the screen at once.
+void ShowWindowSurface(SDL_Window* window, const SDL_Rect& rect);
+
+// Waits for the next event and takes it from the queue: at most timeoutMs (however
+// long: -1), sleeping in the system meanwhile. False when no event came in time.
+bool WaitForEvent(SDL_Event& event, int timeoutMs);
+
 // The colour depth of the screen that `window` is on, in bits per pixel (8, 24, 30); 0 when the
 // window system does not say. SDL names no pixel format for the depths it cannot draw on.
 int ScreenDepth(SDL_Window* window);

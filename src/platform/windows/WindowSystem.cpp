@@ -13,5 +13,11 @@ bool IsWindowGone(const SDL_Event&, SDL_Window*) { return false; }
 
 void SetGameIcon(SDL_Window*) {}
 
+void ShowWindowSurface(SDL_Window* window, const SDL_Rect& rect) {
+  SDL_UpdateWindowSurfaceRects(window, &rect, 1);
+}
+
+bool WaitForEvent(SDL_Event& event, int timeoutMs) { return SDL_WaitEventTimeout(&event, timeoutMs) != 0; }
+
 // Windows converts between colour depths itself: SDL draws on every screen there.
 int ScreenDepth(SDL_Window*) { return 0; }

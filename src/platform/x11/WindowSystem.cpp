@@ -66,6 +66,13 @@ bool IsWindowGone(const SDL_Event& event, SDL_Window* window) {
   return e.type == DestroyNotify && e.xdestroywindow.window == X11Of(window).window;
 }
 
+void ShowWindowSurface(SDL_Window* window, const SDL_Rect& rect) {
+  SDL_UpdateWindowSurfaceRects(window, &rect, 1);
+}
+
+// SDL sleeps in poll on the X connection until an event or the time-out.
+bool WaitForEvent(SDL_Event& event, int timeoutMs) { return SDL_WaitEventTimeout(&event, timeoutMs) != 0; }
+
 int ScreenDepth(SDL_Window* window) {
   const X11Window x = X11Of(window);
   XWindowAttributes attributes;

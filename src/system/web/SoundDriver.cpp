@@ -1,0 +1,4 @@
+// The browser's audio writes nothing to stderr that would need silencing.
+#include "system/SoundDriver.h"
+
+void SilenceSoundDriverMessages() {}
