@@ -7,6 +7,11 @@
 # stopped on an error, and keeps the player's files in IndexedDB.
 target_link_options(yontaku PRIVATE -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1
                     -sFORCE_FILESYSTEM=1 -lidbfs.js -sENVIRONMENT=web -sINITIAL_MEMORY=33554432)
+# Asyncify must assume that every call through a pointer may lead to a wait. FreeType, SDL_ttf,
+# SDL_mixer and the code page 932 table never call back into the game, so none of them is ever
+# on the stack while it sleeps: left as they are, they make the download 18 KB smaller.
+target_link_options(yontaku PRIVATE
+                    "-sASYNCIFY_REMOVE=['FT_*','ft_*','TT_*','tt_*','sfnt_*','TTF_*','Mix_*','Cp932*']")
 # The tool runs on the build machine, where it scrambles the bundled questions.
 yontaku_web_node_program(yontaku-quizdata)
 
@@ -22,10 +27,12 @@ add_custom_command(OUTPUT ${font_chars}
   COMMAND ${YONTAKU_HOST_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/font-characters ${font_chars}
   DEPENDS ${CMAKE_SOURCE_DIR}/tools/web/font-characters ${CMAKE_SOURCE_DIR}/tools/web/glibc_cp932.py
   VERBATIM)
-# Hinting stays, so that the glyphs come out as the desktop draws them from the whole face.
+# Hinting and the vertical metrics that it may measure against stay, so that the glyphs come out
+# as the desktop draws them from the whole face. Glyph substitutions go: SDL_ttf draws one
+# character's own glyph at a time and never looks at them.
 add_custom_command(OUTPUT ${web_font}
   COMMAND ${PYFTSUBSET} ${YONTAKU_WEB_FONT} --unicodes-file=${font_chars} --output-file=${web_font}
-          --drop-tables+=meta
+          --drop-tables+=meta,GSUB --layout-features=
   DEPENDS ${font_chars} ${YONTAKU_WEB_FONT}
   COMMENT "Cutting BIZ UDGothic Bold down to JIS X 0208, ASCII and the half-width katakana"
   VERBATIM)
