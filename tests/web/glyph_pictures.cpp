@@ -26,7 +26,8 @@ bool WriteGlyph(Font& font, int points, char32_t c, SDL_Surface* cell, std::FILE
   std::fprintf(out, "U+%04X %d %d ", static_cast<unsigned>(c), points, font.Advance(c));
   SDL_LockSurface(cell);
   for (int y = 0; y < kCellHeight; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(cell->pixels) + y * cell->pitch);
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(cell->pixels) + y * cell->pitch);
     for (int x = 0; x < kCellWidth; ++x) std::fprintf(out, "%02x", static_cast<unsigned>(row[x] & 0xFF));
   }
   SDL_UnlockSurface(cell);
