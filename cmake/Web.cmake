@@ -41,7 +41,7 @@ function(yontaku_web_cp932_table target)
 endfunction()
 
 # Programs that run under node on the build machine (the tool, the test programs) see its files
-# as they are and end with their exit status.
+# as they are, make files with the build's file mode mask and end with their exit status.
 find_program(YONTAKU_NODE node PATHS /usr/bin NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 # emcmake names node with --experimental-wasm-threads, which node 18 and later refuse.
 configure_file(${CMAKE_SOURCE_DIR}/cmake/node-run.in ${CMAKE_BINARY_DIR}/node-run
@@ -51,4 +51,5 @@ set(YONTAKU_NODE_RUN ${CMAKE_BINARY_DIR}/node-run)
 set(CMAKE_CROSSCOMPILING_EMULATOR ${YONTAKU_NODE_RUN})
 function(yontaku_web_node_program target)
   target_link_options(${target} PRIVATE -sNODERAWFS=1 -sEXIT_RUNTIME=1 -sENVIRONMENT=node)
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/src/system/web/NodeFileMask.cpp)
 endfunction()
