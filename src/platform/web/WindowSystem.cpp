@@ -1,10 +1,10 @@
 // In the browser SDL's window is the page's canvas: SDL gives the page the caption as its title,
-// the page shows no icon, and nothing can destroy the canvas under the game.
+// the page shows no icon, and nothing can destroy the canvas under the game
+// (platform/SdlOwnWindow.cpp).
 #include <emscripten.h>
 
 #include <cmath>
 
-#include "platform/GameIcon.h"
 #include "platform/WindowSystem.h"
 
 // Gives the browser back its thread until `ms` milliseconds have passed (a negative count: for as
@@ -41,16 +41,6 @@ int WakeOnEvent(void*, SDL_Event*) {
 }
 
 }  // namespace
-
-void SetPlainTitle(SDL_Window*, const std::string&) {}
-
-void WatchForDestroyedWindow(SDL_Window*, void (*)()) {}
-
-void StopWatchingWindow() {}
-
-bool IsWindowGone(const SDL_Event&, SDL_Window*) { return false; }
-
-void SetGameIcon(SDL_Window*) {}
 
 // After every picture SDL would give the browser its thread for a moment, which the browser makes
 // at least 4 ms once timers have called timers; the game's own waits give it back soon enough,

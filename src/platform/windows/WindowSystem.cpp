@@ -1,17 +1,6 @@
-// On Windows SDL does all of this itself: titles are UTF-16 already, the window takes the
-// program's icon from its resources, and no X error can end the game.
+// Windows needs nothing beyond SDL's own calls here. The title, the icon and the window's
+// destruction, which SDL handles itself on Windows, are in platform/SdlOwnWindow.cpp.
 #include "platform/WindowSystem.h"
-#include "platform/GameIcon.h"
-
-void SetPlainTitle(SDL_Window*, const std::string&) {}
-
-void WatchForDestroyedWindow(SDL_Window*, void (*)()) {}
-
-void StopWatchingWindow() {}
-
-bool IsWindowGone(const SDL_Event&, SDL_Window*) { return false; }
-
-void SetGameIcon(SDL_Window*) {}
 
 void ShowWindowSurface(SDL_Window* window, const SDL_Rect& rect) {
   SDL_UpdateWindowSurfaceRects(window, &rect, 1);
