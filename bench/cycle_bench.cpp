@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "PrivateDisplay.h"
+#include "conduct/PlayMatch.h"
 #include "helpers/CueSound.h"
 #include "helpers/M_Function.h"
 #include "match/ExtrasPlay.h"
-#include "match/PlayMatch.h"
 #include "match/Roster.h"
 #include "platform/SdlPlatform.h"
 #include "quiz/QuestionFile.h"

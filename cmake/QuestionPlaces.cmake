@@ -3,9 +3,11 @@
 # nothing), the folder of the extras' settings, and the bundled files (questions, sounds) as the way to it from the game's folder. The search, the help and
 # the manual pages all take the places from here. Folders are written with "/"; the game shows
 # them with the system's own separator.
+# The name of the player's folder under the system's folders for programs' data and settings.
+set(YONTAKU_FOLDER_NAME "yontaku")
 if(YONTAKU_SYSTEM STREQUAL "windows")
-  set(YONTAKU_USER_FOLDER "%APPDATA%/yontaku")
-  set(YONTAKU_USER_CONFIG_FOLDER "%APPDATA%/yontaku")
+  set(YONTAKU_USER_FOLDER "%APPDATA%/${YONTAKU_FOLDER_NAME}")
+  set(YONTAKU_USER_CONFIG_FOLDER "%APPDATA%/${YONTAKU_FOLDER_NAME}")
   set(YONTAKU_USER_FOLDER_USUAL "")
   # The bundled questions lie in data\ beside the programs, so that quizdata.dat beside the game
   # stays the player's own place, as on Linux.
@@ -22,16 +24,17 @@ elseif(YONTAKU_SYSTEM STREQUAL "web")
   set(YONTAKU_BUNDLED_QUESTIONS "data/quizdata.dat")
   set(YONTAKU_BUNDLED_SOUNDS "data/sounds")
 else()
-  set(YONTAKU_USER_FOLDER "$XDG_DATA_HOME/yontaku")
-  set(YONTAKU_USER_CONFIG_FOLDER "$XDG_CONFIG_HOME/yontaku")
-  set(YONTAKU_USER_FOLDER_USUAL "~/.local/share/yontaku")
+  set(YONTAKU_USER_FOLDER "$XDG_DATA_HOME/${YONTAKU_FOLDER_NAME}")
+  set(YONTAKU_USER_CONFIG_FOLDER "$XDG_CONFIG_HOME/${YONTAKU_FOLDER_NAME}")
+  set(YONTAKU_USER_FOLDER_USUAL "~/.local/share/${YONTAKU_FOLDER_NAME}")
   # Found relative to the game's own folder, so that a moved tree works.
   include(GNUInstallDirs)
   file(RELATIVE_PATH YONTAKU_BIN_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR})
   set(YONTAKU_BUNDLED_QUESTIONS "${YONTAKU_BIN_TO_DATA}/yontaku/quizdata.dat")
   set(YONTAKU_BUNDLED_SOUNDS "${YONTAKU_BIN_TO_DATA}/yontaku/sounds")
 endif()
-target_compile_definitions(yontaku_system PRIVATE YONTAKU_USER_FOLDER="${YONTAKU_USER_FOLDER}"
+target_compile_definitions(yontaku_system PRIVATE YONTAKU_FOLDER_NAME="${YONTAKU_FOLDER_NAME}"
+                           YONTAKU_USER_FOLDER="${YONTAKU_USER_FOLDER}"
                            YONTAKU_USER_FOLDER_USUAL="${YONTAKU_USER_FOLDER_USUAL}"
                            YONTAKU_USER_CONFIG_FOLDER="${YONTAKU_USER_CONFIG_FOLDER}")
 target_compile_definitions(yontaku_app PRIVATE YONTAKU_BUNDLED_QUESTIONS="${YONTAKU_BUNDLED_QUESTIONS}"

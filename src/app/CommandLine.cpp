@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/ModeSwitch.h"
 
 #include <CLI/CLI.hpp>
 
@@ -33,6 +34,50 @@ CommandLine Stop(int status) {
   CommandLine result;
   result.exitNow = status;
   return result;
+}
+
+// The scale from --scale when it was `given`, else from YONTAKU_SCALE, else 1. False after
+// saying on `err` what is wrong with it.
+bool TakeScale(bool given, const std::string& option, const char* envScale, Options& options,
+               std::ostream& err) {
+  if (given) {
+    const auto n = ParseScale(option);
+    if (!n) {
+      err << "yontaku: --scale には " << ScaleRange() << "を指定してください: " << Visible(option) << "\n";
+      return false;
+    }
+    options.scale = *n;
+  } else if (envScale && *envScale) {
+    const auto n = ParseScale(envScale);
+    if (!n) {
+      err << "yontaku: 環境変数 YONTAKU_SCALE には " << ScaleRange()
+          << "を指定してください: " << Visible(envScale) << "\n";
+      return false;
+    }
+    options.scale = *n;
+  }
+  return true;
+}
+
+// FILE, when it was `given`, as the full path of a file that is there. Otherwise the status to
+// end with, after saying why on `err`.
+std::optional<int> TakeFile(bool given, const std::string& file, Options& options, std::ostream& err) {
+  if (given && file.empty()) {
+    // An empty name is no file at all; it must not quietly mean the usual places.
+    err << "yontaku: 問題ファイルの名前が空です。\n使い方は yontaku --help で表示されます。\n";
+    return 2;
+  }
+  if (file.empty()) return std::nullopt;
+  std::error_code ec;
+  // Not tidied as text: "link/../q.dat" is the file that the system finds there, as for cat.
+  const std::string path = PathUtf8(fs::absolute(Utf8Path(file), ec));
+  const InputPlace place = LookAtInputPlace(path);
+  if (place.kind != InputPlace::Kind::File) {
+    err << "yontaku: " << NoInputFile("問題ファイル", path, place).what() << "\n";
+    return 1;
+  }
+  options.file = path;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -70,50 +115,16 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
   }
 
   CommandLine result;
-  if (scale->count() > 0) {
-    const auto n = ParseScale(scaleText);
-    if (!n) {
-      err << "yontaku: --scale には " << ScaleRange() << "を指定してください: " << Visible(scaleText) << "\n";
-      return Stop(2);
-    }
-    result.options.scale = *n;
-  } else if (envScale && *envScale) {
-    const auto n = ParseScale(envScale);
-    if (!n) {
-      err << "yontaku: 環境変数 YONTAKU_SCALE には " << ScaleRange()
-          << "を指定してください: " << Visible(envScale) << "\n";
-      return Stop(2);
-    }
-    result.options.scale = *n;
-  }
+  if (!TakeScale(scale->count() > 0, scaleText, envScale, result.options, err)) return Stop(2);
 
   if (extras) {
     result.options.extras = true;
-  } else if (envExtras && *envExtras) {
-    const std::string value = envExtras;
-    if (value != "0" && value != "1") {
-      err << "yontaku: 環境変数 YONTAKU_EXTRAS には 1（おまけモード）か 0 を指定してください: "
-          << Visible(value) << "\n";
-      return Stop(2);
-    }
-    result.options.extras = value == "1";
+  } else {
+    const auto fromEnvironment = ExtrasFromEnvironment(envExtras, err);
+    if (!fromEnvironment) return Stop(2);
+    result.options.extras = *fromEnvironment;
   }
 
-  if (fileOption->count() > 0 && file.empty()) {
-    // An empty name is no file at all; it must not quietly mean the usual places.
-    err << "yontaku: 問題ファイルの名前が空です。\n使い方は yontaku --help で表示されます。\n";
-    return Stop(2);
-  }
-  if (!file.empty()) {
-    std::error_code ec;
-    // Not tidied as text: "link/../q.dat" is the file that the system finds there, as for cat.
-    const std::string path = PathUtf8(fs::absolute(Utf8Path(file), ec));
-    const InputPlace place = LookAtInputPlace(path);
-    if (place.kind != InputPlace::Kind::File) {
-      err << "yontaku: " << NoInputFile("問題ファイル", path, place).what() << "\n";
-      return Stop(1);
-    }
-    result.options.file = path;
-  }
+  if (const auto status = TakeFile(fileOption->count() > 0, file, result.options, err)) return Stop(*status);
   return result;
 }

@@ -4,6 +4,7 @@
 #include "helpers/WaitForSpace.h"
 #include "match/ExtrasPlay.h"
 #include "platform/Platform.h"
+#include "screens/ResultsScreen.h"
 #include "screens/SettingsScreen.h"
 #include "screens/TitleScreen.h"
 #include "text/Text.h"
@@ -12,7 +13,7 @@ std::string BestText(ExtrasPlay& x) {
   if (!x.Has(&Extras::records)) return {};
   const FileRecord& r = x.Record();
   if (r.best < 0) return {};
-  return "自己ベスト　" + ToWide(std::to_string(r.best)) + "点（" + r.bestDate + "）";
+  return BestScoreText(r.best, r.bestDate);
 }
 
 void ShowExtrasTitle(Platform& io, ExtrasPlay& x) {

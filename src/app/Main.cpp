@@ -2,8 +2,8 @@
 
 #include "app/ExtrasTitle.h"
 #include "app/RecordsFile.h"
+#include "conduct/PlayMatch.h"
 #include "match/ExtrasPlay.h"
-#include "match/PlayMatch.h"
 #include "match/Roster.h"
 #include "platform/Platform.h"
 #include "quiz/QuestionFile.h"

@@ -6,16 +6,25 @@
 #include <string_view>
 
 #include "app/CommandLine.h"
+#include "app/ModeSwitch.h"
 
 CommandLine ReadCommandLine(int argc, const char* const* argv, const char*, std::ostream&, std::ostream& err,
                             const char* envExtras) {
   CommandLine line;
-  line.options.extras = envExtras && std::string_view(envExtras) == "1";
   for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--extras") {
+    if (std::string_view(argv[i]) == kExtrasOption) {
       line.options.extras = true;
     } else {
-      err << "yontaku: ブラウザーで遊ぶゲームが受け取る引数は --extras だけです。\n";
+      err << kPageArgumentsMessage;
+      line.exitNow = 2;
+    }
+  }
+  // As on the desktop, the switch wins over the variable, which is read only without it.
+  if (!line.options.extras) {
+    const auto fromEnvironment = ExtrasFromEnvironment(envExtras, err);
+    if (fromEnvironment) {
+      line.options.extras = *fromEnvironment;
+    } else {
       line.exitNow = 2;
     }
   }

@@ -7,10 +7,12 @@
 #include "helpers/Cue.h"
 #include "state/QuestionResult.h"
 #include "state/Ranking.h"
+#include "text/GameCounts.h"
 
-// The ticks of the last three seconds fall on these elapsed times of the answer window.
-inline constexpr int32_t kFirstTickMs = 7000;
-inline constexpr int32_t kLastTickMs = 9000;
+// The ticks of the last three seconds fall on these elapsed times of the answer window: one at
+// the start of each of those seconds.
+inline constexpr int32_t kFirstTickMs = kLastSecondsFromMs;
+inline constexpr int32_t kLastTickMs = kAnswerWindowMs - 1000;
 
 // Whether a tick falls in the stretch of the answer window after `before` up to and including
 // `now` (elapsed milliseconds): one poll cycle, so that a tick never needs a wake-up of its own.

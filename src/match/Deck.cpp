@@ -4,10 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "match/Views.h"
-#include "platform/Platform.h"
 #include "quiz/Choices.h"
-#include "screens/QuestionScreen.h"
 #include "state/GameState.h"
 #include "text/GameError.h"
 #include "text/SafeText.h"
@@ -58,11 +55,7 @@ DealtChoices DealChoices(const std::array<std::string, kChoiceCount>& pieces, Ra
   return dealt;
 }
 
-void ShuffleQuestionOrder(GameState& g, Platform& io) {
-  g.questionOrder = DealQuestionOrder(g.quizLast + 1, io.Rng());
-}
-
-void PrepareQuestion(GameState& g, Platform& io) {
+DealtChoices DealQuestion(const GameState& g, Random& rng) {
   if (g.questionNo < 0 || static_cast<size_t>(g.questionNo) >= g.questionOrder.size()) {
     throw GameError("問題が足りません。\n" + Visible(g.quizFile) + ": " +
                     TooFewQuestionsText(g.questionOrder.size()));
@@ -72,16 +65,11 @@ void PrepareQuestion(GameState& g, Platform& io) {
 
   const std::vector<std::string> pieces = SplitChoices(s);
   if (pieces.size() < kChoiceCount) {
-    throw GameError("問題ファイルに誤りがあります。\n" + RecordPlace(g, k) +
+    throw GameError(std::string(kQuizFileFault) + "\n" + RecordPlace(g, k) +
                     "選択肢は「正解/誤答1/誤答2/誤答3」のように「/」で" + std::to_string(kChoiceCount) +
                     "つに区切ってください: 「" + Excerpt(s) + "」");
   }
   std::array<std::string, kChoiceCount> inFileOrder;
   std::copy_n(pieces.begin(), kChoiceCount, inFileOrder.begin());
-  DealtChoices dealt = DealChoices(inFileOrder, io.Rng());
-  g.choiceText = std::move(dealt.text);
-  g.choiceCorrect = dealt.correct;
-  g.correctChoice = dealt.correctChoice;
-  g.gainedPoints.fill(0);
-  DrawQuestion(io, HeaderOf(g), PanelOf(g), g.quizQuestion[static_cast<size_t>(k)], g.choiceText);
+  return DealChoices(inFileOrder, rng);
 }

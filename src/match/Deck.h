@@ -1,4 +1,4 @@
-// The match's question order and each question's shuffled choices.
+// The match's question order and each question's shuffled choices, as values.
 #pragma once
 
 #include <array>
@@ -8,9 +8,9 @@
 
 #include "text/GameCounts.h"
 
+#include "state/Random.h"
+
 struct GameState;
-class Platform;
-class Random;
 
 // A new order of the rows 0 to rows - 1 of the question table, drawing `rows` numbers.
 std::vector<int16_t> DealQuestionOrder(int rows, Random& rng);
@@ -26,8 +26,9 @@ struct DealtChoices {
 // twenty numbers. `pieces` holds kChoiceCount texts.
 DealtChoices DealChoices(const std::array<std::string, kChoiceCount>& pieces, Random& rng);
 
-void ShuffleQuestionOrder(GameState& g, Platform& io);
-void PrepareQuestion(GameState& g, Platform& io);
+// The choices of the question that `g.questionNo` points at, dealt with DealChoices. Throws a
+// GameError that names the record when the question is missing or its choices text is faulty.
+DealtChoices DealQuestion(const GameState& g, Random& rng);
 
 // "FILE:LINE: " for the record behind question-table row `row`.
 std::string RecordPlace(const GameState& g, int row);

@@ -1,15 +1,10 @@
 #include "match/ExtrasMatch.h"
 
-#include "match/Deck.h"
 #include "match/ExtrasPlay.h"
-#include "match/ExtrasWaits.h"
 #include "match/RecordRules.h"
-#include "platform/Platform.h"
-#include "screens/ReviewScreen.h"
 #include "state/GameState.h"
 
-void DealExtrasQuestionOrder(GameState& g, Platform& io, ExtrasPlay& x) {
-  ShuffleQuestionOrder(g, io);
+void StartExtrasMatch(GameState& g, ExtrasPlay& x) {
   x.asked.clear();
   x.bestBeaten = false;
   if (x.Has(&Extras::noRepeats)) g.questionOrder = UnseenFirst(g.questionOrder, x.Record().seen);
@@ -45,11 +40,6 @@ void KeepMatchRecords(const GameState& g, const Ranking& ranking, ExtrasPlay& x)
     x.bestBefore = record.best;
     x.bestBeaten = AddMatchFigures(record, outcome, x.keeper ? x.keeper->Today() : "");
   }
-  if (seen) AddSeenQuestions(record, x.asked, g.quizLast + 1);
+  if (seen) AddSeenQuestions(record, x.asked, QuizRows(g));
   if (x.keeper) x.keeper->KeepRecords(x.records);
-}
-
-void ShowReview(Platform& io, ExtrasPlay& x) {
-  DrawReview(io.Window(), x.asked);
-  WaitToGoOn(io, &x);
 }

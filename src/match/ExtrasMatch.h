@@ -1,5 +1,5 @@
-// The steps that the extras mode adds to a match: the deal that avoids seen questions, the
-// questions noted for the review and the records, the records kept, the review screen.
+// What the extras mode adds to a match, as rules on its values: the deal that avoids seen
+// questions, the questions noted for the review and the records, the records kept.
 #pragma once
 
 #include "state/QuestionResult.h"
@@ -7,10 +7,10 @@
 
 struct ExtrasPlay;
 struct GameState;
-class Platform;
 
-// The game's deal (the same draws), with the questions not seen yet first when no repeats is on.
-void DealExtrasQuestionOrder(GameState& g, Platform& io, ExtrasPlay& x);
+// A new match after the game's deal: forgets the last match's questions, and puts the questions
+// not seen yet first when no repeats is on.
+void StartExtrasMatch(GameState& g, ExtrasPlay& x);
 
 // Notes the question just judged: for the review and the records.
 void NoteAskedQuestion(const GameState& g, const QuestionResult& result, ExtrasPlay& x);
@@ -18,6 +18,3 @@ void NoteAskedQuestion(const GameState& g, const QuestionResult& result, ExtrasP
 // Adds the finished match to the records of its question file and keeps them, when records or
 // no repeats are on.
 void KeepMatchRecords(const GameState& g, const Ranking& ranking, ExtrasPlay& x);
-
-// The review screen, until Space (or a click) goes back to the title.
-void ShowReview(Platform& io, ExtrasPlay& x);

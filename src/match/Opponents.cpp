@@ -3,9 +3,6 @@
 #include <cmath>
 
 #include "match/Deck.h"
-#include "match/Timing.h"
-#include "platform/Platform.h"
-#include "screens/AnswerPanel.h"
 #include "state/GameState.h"
 #include "text/GameError.h"
 #include "text/SharedMessages.h"
@@ -36,32 +33,29 @@ OpponentPlan PlanOpponent(int16_t speed, int skill, int16_t correctChoice, Rando
   return plan;
 }
 
-void PlanOpponentAnswers(GameState& g, Platform& io) {
+std::array<OpponentPlan, kOpponentCount> PlanOpponents(const GameState& g, Random& rng) {
   const int row = g.questionOrder[static_cast<size_t>(g.questionNo)];
   const int c = g.quizCategory[static_cast<size_t>(row)];
   if (c < 0) {
-    throw GameError("問題ファイルに誤りがあります。\n" + RecordPlace(g, row) + "分類 " + std::to_string(c) +
+    throw GameError(std::string(kQuizFileFault) + "\n" + RecordPlace(g, row) + "分類 " + std::to_string(c) +
                     " は負の数です。分類は " + CategoryRangeText() + " で書いてください。");
   }
+  std::array<OpponentPlan, kOpponentCount> plans;
   for (size_t i = 0; i < kOpponentCount; ++i) {
-    g.cpuAnswered[i] = FALSE_FLAG;
-    const OpponentPlan plan = PlanOpponent(g.cpuSpeed[i], SkillIn(g.cpuSkill[i], c), g.correctChoice, io.Rng());
-    g.cpuAnswerTime[i] = plan.answerTime;
-    g.cpuAnswer[i] = plan.answer;
+    plans[i] = PlanOpponent(g.cpuSpeed[i], SkillIn(g.cpuSkill[i], c), g.correctChoice, rng);
   }
+  return plans;
 }
 
-void RevealOpponentAnswers(GameState& g, Platform& io) {
-  const int32_t elapsed = Elapsed(g, io);
+std::vector<size_t> OpponentsDue(const GameState& g, int32_t elapsed) {
+  std::vector<size_t> due;
   for (size_t i = 0; i < kOpponentCount; ++i) {
-    if (g.cpuAnswered[i] != FALSE_FLAG || elapsed < g.cpuAnswerTime[i]) continue;
-    const int row = static_cast<int>(i);
-    if (g.playerAnswer == -1) {
-      DrawHiddenAnswer(io.Window(), row);  // hidden until the player answers
-    } else {
-      DrawShownAnswer(io.Window(), row, g.cpuAnswer[i]);
-    }
-    g.gainedPoints[i] = PointsAt(Elapsed(g, io));  // from its own fresh tick reading
-    g.cpuAnswered[i] = TRUE_FLAG;
+    if (g.cpuAnswered[i] == FALSE_FLAG && elapsed >= g.cpuAnswerTime[i]) due.push_back(i);
   }
+  return due;
+}
+
+std::vector<size_t> OpponentsMissed(const GameState& g, int32_t lastLook, int32_t closedAt) {
+  if (closedAt - lastLook <= kStalledMs) return {};
+  return OpponentsDue(g, kAnswerWindowMs);
 }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Canvas.h"
-#include "platform/Random.h"
+#include "state/Random.h"
 #include "system/Sound.h"
 
 // Key codes that the game queries.

@@ -7,6 +7,7 @@
 #include "system/InputFile.h"
 #include "text/GameError.h"
 #include "text/SafeText.h"
+#include "text/SharedMessages.h"
 
 namespace {
 
@@ -22,11 +23,11 @@ std::string ReadQuizFileForGame(const std::string& path) {
 }  // namespace
 
 void LoadQuizData(GameState& g, Platform& io, const std::string& path) {
-  g.quizLast = 0;  // counts the records read so far
   g.quizFile = path;
+  int rows = 0;  // the records read so far
   QuizRecords records(ReadQuizFileForGame(path), kQuizKey);
   const auto fail = [&path](const QuizProblem& p) {
-    throw GameError("問題ファイルに誤りがあります。\n" + Visible(path) + ":" + std::to_string(p.line) + ": " +
+    throw GameError(std::string(kQuizFileFault) + "\n" + Visible(path) + ":" + std::to_string(p.line) + ": " +
                     p.message);
   };
   std::vector<QuizProblem> problems;
@@ -37,17 +38,18 @@ void LoadQuizData(GameState& g, Platform& io, const std::string& path) {
       if (p.fatal) fail(p);
     }
     if (!record.decoded) fail({record.raw.line, "問題を読めません。"});
+    g.quizLast = static_cast<int16_t>(rows);  // the index of the row that AddQuestion appends
     AddQuestion(g, record.raw.category, record.text.question, record.text.choices);
-    g.quizLine.resize(static_cast<size_t>(g.quizLast) + 1);
+    g.quizLine.resize(static_cast<size_t>(QuizRows(g)));
     g.quizLine[static_cast<size_t>(g.quizLast)] = record.raw.line;
-    ++g.quizLast;
+    ++rows;
   }
-  --g.quizLast;  // now the index of the last row
-  io.SetCaption(io.Caption() + " （収録問題数：" + std::to_string(g.quizLast + 1) + "）");
+  g.quizLast = static_cast<int16_t>(rows - 1);  // -1 for a file without records
+  io.SetCaption(io.Caption() + " （収録問題数：" + std::to_string(rows) + "）");
 }
 
 void AddQuestion(GameState& g, int16_t category, const std::string& question, const std::string& choices) {
-  const auto rows = static_cast<size_t>(g.quizLast) + 1;
+  const auto rows = static_cast<size_t>(QuizRows(g));
   g.quizQuestion.resize(rows);
   g.quizChoices.resize(rows);
   g.quizCategory.resize(rows);

@@ -25,9 +25,11 @@ void DrawCorrectAnswer(Canvas& w, int16_t correctChoice, const std::string& corr
   // The white line is cleared inside the box first, so that no white edge stays around the green.
   w.FillBox(kChoiceX, y, kChoicesBoxRight - 1, y + 23, Colour::Black);
   w.SetTextStyle(16, Colour::Green);
-  w.PrintAt(kChoiceX, y, ChoiceLine(correctChoice, correctText));
-  const int signWidth = w.TextWidth(kCorrectSign);
-  w.PrintAt(static_cast<int16_t>(kChoicesBoxRight - 4 - signWidth), y, kCorrectSign);
+  const int signX = kChoicesBoxRight - 4 - w.TextWidth(kCorrectSign);
+  // A choice long enough to run under the mark is cut short of it; the line below the choices
+  // shows it whole.
+  w.PrintAt(kChoiceX, y, FitText(w, ChoiceLine(correctChoice, correctText), signX - 4 - kChoiceX));
+  w.PrintAt(static_cast<int16_t>(signX), y, kCorrectSign);
   w.SetTextStyle(14, Colour::Green);
   const std::string line = "正解：［" + ToWide(static_cast<long>(correctChoice) + 1) + "］" + correctText;
   w.PrintAt(8, kCorrectLineY, FitText(w, line, 640 - 2 * 8));

@@ -15,8 +15,9 @@ class Canvas;
 void DrawJudgement(Canvas& w, const PanelRows& panel, PlayerTally tally, const QuestionResult& result);
 
 // The extras mode's correct answer: its choice line redrawn in green with a sign at the end of
-// the choices box (so that the colour is not the only cue), and the line "正解：［２］支笏湖"
-// under the prompt, cut with "…" where the screen ends.
+// the choices box (so that the colour is not the only cue), the line cut with "…" short of the
+// sign when it would run under it, and the line "正解：［２］支笏湖" under the prompt, cut with
+// "…" where the screen ends.
 void DrawCorrectAnswer(Canvas& w, int16_t correctChoice, const std::string& correctText);
 
 // The sign beside the correct choice and where the line of the correct answer stands.

@@ -1,6 +1,7 @@
 #include "screens/ResultsScreen.h"
 
 #include "platform/Canvas.h"
+#include "screens/ScreenTexts.h"
 #include "state/GameState.h"
 #include "text/Text.h"
 
@@ -21,12 +22,16 @@ void DrawResults(Canvas& w, const Ranking& ranking, bool markPlayer) {
                   ToWide(NumberField(ranking[r].correctCount, 2)) + "問正解");
   }
   w.SetTextColour(Colour::Yellow);
-  w.PrintAt(128, 272, "【スペースキーでタイトルへ戻る】");
+  w.PrintAt(128, 272, kBackToTitle);
 }
 
 void DrawRecordLine(Canvas& w, bool bestBeaten, int64_t best, const std::string& bestDate) {
   if (best < 0) return;
   w.SetTextStyle(16, bestBeaten ? Colour::Yellow : Colour::White);
-  const std::string mark = bestBeaten ? "自己ベスト更新！　" : "自己ベスト　";
-  w.PrintAt(112, kRecordLineY, mark + ToWide(std::to_string(best)) + "点（" + bestDate + "）");
+  w.PrintAt(112, kRecordLineY, BestScoreText(best, bestDate, bestBeaten));
+}
+
+std::string BestScoreText(int64_t best, const std::string& bestDate, bool beaten) {
+  const std::string mark = beaten ? "自己ベスト更新！　" : "自己ベスト　";
+  return mark + ToWide(std::to_string(best)) + "点（" + bestDate + "）";
 }

@@ -3,6 +3,7 @@
 #include "platform/Canvas.h"
 #include "screens/FitText.h"
 #include "screens/QuestionScreen.h"
+#include "screens/ScreenTexts.h"
 #include "text/Text.h"
 
 namespace {
@@ -54,5 +55,5 @@ void DrawReview(Canvas& w, const std::vector<AskedQuestion>& asked) {
     w.PrintAt(kAnswerX, y, FitText(w, line.answer, kRight - kAnswerX));
   }
   w.SetTextStyle(16, Colour::Yellow);
-  w.PrintAt(128, 274, "【スペースキーでタイトルへ戻る】");
+  w.PrintAt(128, 274, kBackToTitle);
 }

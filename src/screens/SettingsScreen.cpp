@@ -2,6 +2,7 @@
 
 #include "platform/Canvas.h"
 #include "screens/QuestionScreen.h"
+#include "screens/ScreenTexts.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void DrawSettings(Canvas& w, const Extras& settings) {
     w.PrintAt(kStateX, y, on ? "ＯＮ" : "ＯＦＦ");
   }
   w.SetTextColour(Colour::Yellow);
-  w.PrintAt(40, 256, "１～８で切り替え　【スペースキーでタイトルへ戻る】");
+  w.PrintAt(40, 256, std::string("１～８で切り替え　") + kBackToTitle);
   w.SetTextStyle(14, Colour::Green);
   w.PrintAt(40, 288, std::string("M：音") + (settings.muted ? "を出す（いまは消音中）" : "を消す"));
 }

@@ -2,15 +2,17 @@
 
 #include <cmath>
 
+#include "platform/Colour.h"
 #include "platform/Platform.h"
+#include "text/GameCounts.h"
 
-void PaintTimerBar(Platform& io, int32_t elapsed, Colour colour) {
+void PaintTimerBar(Platform& io, int32_t elapsed, bool lastSeconds) {
   // One pixel less every 50 ms: 199 at the start, 0 in the last 50 ms, and -1 (a sliver left
   // of x 436) once the ten seconds are over, until the end of the window clears it.
-  const auto width = static_cast<int32_t>(std::floor((9999 - elapsed) / 50.0));
+  const auto width = static_cast<int32_t>(std::floor((kAnswerWindowMs - 1 - elapsed) / 50.0));
   Canvas& w = io.Window();
   ClearTimerBar(w);
-  w.FillBox(436, 4, 436 + width, 23, colour);
+  w.FillBox(436, 4, 436 + width, 23, lastSeconds ? Colour::Yellow : Colour::Cyan);
   io.Refresh();
 }
 

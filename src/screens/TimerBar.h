@@ -6,13 +6,9 @@
 class Canvas;
 class Platform;
 
-#include "platform/Colour.h"
-
-// Redraws the bar for `elapsed` milliseconds of the answer window and refreshes the window.
-void PaintTimerBar(Platform& io, int32_t elapsed, Colour colour = Colour::Cyan);
-
-// From this moment on the extras mode draws the bar yellow: its last three seconds.
-constexpr int32_t kLastSecondsFromMs = 7000;
+// Redraws the bar for `elapsed` milliseconds of the answer window and refreshes the window. In
+// the last three seconds of the extras mode (`lastSeconds`) the bar is yellow, else cyan.
+void PaintTimerBar(Platform& io, int32_t elapsed, bool lastSeconds = false);
 
 // Clears the bar once the answer window has closed.
 void ClearTimerBar(Canvas& w);

@@ -40,6 +40,7 @@ struct GameState {
   std::array<int16_t, kParticipantCount> score{};
   std::array<int16_t, kParticipantCount> gainedPoints{};
   std::vector<int16_t> questionOrder;
+  // The index of the question table's last row (its row count less one; -1 when it is empty).
   int16_t quizLast = 0;
 
   // Where each question came from, so that a fault found during a match can name the file and
@@ -47,3 +48,6 @@ struct GameState {
   std::string quizFile;
   std::vector<int64_t> quizLine;
 };
+
+// The rows of the question table: 0 to quizLast.
+inline int QuizRows(const GameState& g) { return g.quizLast < 0 ? 0 : g.quizLast + 1; }

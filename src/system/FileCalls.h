@@ -48,6 +48,10 @@ struct Replacement {
   SystemFailure failure;
 };
 
+// How many fresh temporary names WriteAndRename tries in the folder before it gives up: a name
+// that another program took meanwhile is tried again under the next.
+inline constexpr int kTemporaryNameTries = 100;
+
 // Writes text to a new file in folder and gives it name in place of the file of that name, whose
 // permissions it keeps; the old file stays as it was when anything fails. `written` runs once the
 // data is on disk. A signal or console event that ends the program meanwhile removes the new

@@ -14,3 +14,6 @@ std::string CategoryRangeText();
 
 // "問題が N 問しかありません。1 回の対戦には 10 問以上が必要です。"
 std::string TooFewQuestionsText(size_t count);
+
+// The first line of every message about a faulty record of a question file.
+inline constexpr const char* kQuizFileFault = "問題ファイルに誤りがあります。";

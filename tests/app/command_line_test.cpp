@@ -9,6 +9,7 @@
 #include "TempFolder.h"
 #include "YontakuVersion.h"
 #include "app/CommandLine.h"
+#include "app/ModeSwitch.h"
 #include "app/QuestionFilePlaces.h"
 #include "helpers/M_Function.h"
 
@@ -43,6 +44,23 @@ class CommandLineTest : public ::testing::Test {
   TempFolder temp;
   fs::path dir = temp.path();
 };
+
+// The one reading of YONTAKU_EXTRAS that the desktop's command line and the page's share.
+TEST(ExtrasVariableTest, OneAndZeroAndEmptyAreReadAndAnythingElseIsRefused) {
+  struct Case {
+    const char* value;
+    std::optional<bool> extras;
+  };
+  for (const Case& c : {Case{nullptr, false}, Case{"", false}, Case{"0", false}, Case{"1", true},
+                        Case{"yes", std::nullopt}, Case{"01", std::nullopt}, Case{" 1", std::nullopt}}) {
+    std::ostringstream err;
+    EXPECT_EQ(ExtrasFromEnvironment(c.value, err), c.extras) << (c.value ? c.value : "(unset)");
+    EXPECT_EQ(err.str().empty(), c.extras.has_value()) << err.str();
+    if (!c.extras) {
+      EXPECT_THAT(err.str(), HasSubstr("YONTAKU_EXTRAS"));
+    }
+  }
+}
 
 TEST_F(CommandLineTest, TheScaleComesFromTheOptionElseTheEnvironmentElseIsOne) {
   struct Case {

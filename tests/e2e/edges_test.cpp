@@ -9,6 +9,7 @@
 #include <sys/prctl.h>
 #include <sys/wait.h>
 
+#include "ChildProcess.h"
 #include "EndToEnd.h"
 #include "InstanceLock.h"
 
@@ -24,54 +25,18 @@ void Key(Display* d, KeySym sym, bool down) {
 
 // The game started with its environment changed in the child before it runs: for starts that
 // GameProcess, which always sets DISPLAY, does not offer.
-class Child {
+// The game run as a child with XDG_RUNTIME_DIR in `dir` and `setUp` run before it, its standard
+// error in dir/stderr.txt; `argument` empty for none.
+class Child : public ChildProcess {
  public:
   Child(const std::string& path, const std::string& argument, const fs::path& dir,
         const std::function<void()>& setUp)
-      : stderrPath_((dir / "stderr.txt").string()) {
-    pid_ = fork();
-    if (pid_ == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
-      setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
-      setUp();
-      const int err = open(stderrPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-      dup2(err, 2);
-      if (argument.empty()) {
-        execl(path.c_str(), path.c_str(), nullptr);
-      } else {
-        execl(path.c_str(), path.c_str(), argument.c_str(), nullptr);
-      }
-      _exit(127);
-    }
-  }
-  ~Child() {
-    if (status_ == -1) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
-  }
-  bool Running() {
-    int status = 0;
-    if (status_ == -1 && waitpid(pid_, &status, WNOHANG) == pid_) {
-      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    return status_ == -1;
-  }
-  int WaitExit(std::chrono::milliseconds timeout) {
-    WaitFor([&] { return !Running(); }, timeout);
-    return status_;
-  }
-  std::string Stderr() const {
-    std::ifstream in(stderrPath_);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
- private:
-  pid_t pid_ = -1;
-  int status_ = -1;
-  std::string stderrPath_;
+      : ChildProcess(
+            argument.empty() ? std::vector<std::string>{path} : std::vector<std::string>{path, argument},
+            (dir / "stderr.txt").string(), [&] {
+              setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
+              setUp();
+            }) {}
 };
 
 class Edges : public EndToEnd {

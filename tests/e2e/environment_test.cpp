@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include "ChildProcess.h"
 #include "EndToEnd.h"
 #include "InstanceLock.h"
 
@@ -30,23 +31,18 @@ struct Surroundings {
 
 // The game on a display, started as a shell would start it with those limits: nothing of the
 // test's own (its X connection) is passed on.
-class Game {
+class Game : public ChildProcess {
  public:
   Game(const XServer& x, const fs::path& dir, const Surroundings& s)
-      : stderrPath_((dir / "stderr.txt").string()) {
-    std::vector<char*> argv{const_cast<char*>(GAME_PATH)};
-    for (const auto& a : s.args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const std::string display = x.Name();
-    const std::string runtime = dir.string();
-    const std::string data = (dir / "data").string();
-    pid_ = fork();
-    if (pid_ == 0) {
-      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      : ChildProcess(Arguments(s), (dir / "stderr.txt").string(), SetUp(x, dir, s)) {}
+
+ private:
+  // What the child does before the game: the strings are made here, before the fork.
+  static std::function<void()> SetUp(const XServer& x, const fs::path& dir, const Surroundings& s) {
+    return [display = x.Name(), runtime = dir.string(), data = (dir / "data").string(), s] {
       setenv("DISPLAY", display.c_str(), 1);
       setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
       setenv("XDG_DATA_HOME", data.c_str(), 1);
-      dup2(open(stderrPath_.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600), 2);
       close_range(3, ~0U, 0);
       for (const int fd : s.closed) close(fd);
       if (s.openFiles != 0) {
@@ -57,38 +53,13 @@ class Game {
         const rlimit memory{s.memoryBytes, s.memoryBytes};
         setrlimit(RLIMIT_AS, &memory);
       }
-      execv(GAME_PATH, argv.data());
-      _exit(127);
-    }
+    };
   }
-  ~Game() {
-    if (Running()) {
-      kill(pid_, SIGKILL);
-      waitpid(pid_, nullptr, 0);
-    }
+  static std::vector<std::string> Arguments(const Surroundings& s) {
+    std::vector<std::string> argv{GAME_PATH};
+    argv.insert(argv.end(), s.args.begin(), s.args.end());
+    return argv;
   }
-  bool Running() {
-    int status = 0;
-    if (status_ == -1 && waitpid(pid_, &status, WNOHANG) == pid_) {
-      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    return status_ == -1;
-  }
-  int WaitExit(std::chrono::milliseconds timeout) {
-    WaitFor([&] { return !Running(); }, timeout);
-    return status_;
-  }
-  std::string Stderr() const {
-    std::ifstream in(stderrPath_);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-
- private:
-  pid_t pid_ = -1;
-  int status_ = -1;
-  std::string stderrPath_;
 };
 
 // The game's window on the display once it is on screen; 0 when the game ended first or none

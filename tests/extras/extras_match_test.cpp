@@ -8,8 +8,8 @@
 #include "ExtrasFixture.h"
 #include "MatchDriver.h"
 #include "Pixels.h"
-#include "match/Judge.h"
-#include "match/PlayMatch.h"
+#include "conduct/Judge.h"
+#include "conduct/PlayMatch.h"
 #include "screens/JudgementScreen.h"
 #include "screens/QuestionScreen.h"
 
@@ -55,6 +55,27 @@ TEST_F(ExtrasJudgementTest, TheCorrectChoiceTurnsGreenWithASignAndALineNamesIt) 
   ASSERT_EQ(x.asked.size(), 1u);
   EXPECT_EQ(x.asked[0].correctText, "支笏湖");
   EXPECT_FALSE(x.asked[0].correct);
+}
+
+// Every choice that the checker lets fit the box, up to its longest, keeps clear of the sign:
+// the longest ones are cut short of it and the line below the choices names them whole.
+TEST_F(ExtrasJudgementTest, TheSignCoversNoCharacterOfAnyChoiceThatFits) {
+  Canvas& w = io.Window();
+  w.SetTextStyle(16, Colour::White);
+  const int signX = kChoicesBoxRight - 4 - w.TextWidth(kCorrectSign);
+  std::string choice;
+  int longest = 0;
+  for (std::string next = "湖"; ChoiceFits(w, next); next += "湖") {
+    choice = next;
+    ++longest;
+    w.FillBox(0, 0, 639, 319, Colour::Black);
+    DrawCorrectAnswer(w, 1, choice);
+    EXPECT_EQ(CountColour(w, signX - 4, ChoiceY(1), signX - 1, ChoiceY(1) + 23, Colour::Green), 0) << longest;
+    EXPECT_GT(CountColour(w, signX, ChoiceY(1), kChoicesBoxRight - 1, ChoiceY(1) + 23, Colour::Green), 20);
+    EXPECT_THAT(io.Log(), Contains("PrintAt(8,296,\"正解：［２］" + choice + "\") 14 green"));
+    w.SetTextStyle(16, Colour::White);
+  }
+  EXPECT_GE(longest, 17);  // the length the checker accepts without a word
 }
 
 TEST_F(ExtrasJudgementTest, WithTheSwitchOffOrTheModeOffNothingIsAdded) {

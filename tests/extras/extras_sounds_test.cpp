@@ -9,9 +9,9 @@
 #include "MatchDriver.h"
 #include "MatchFixture.h"
 #include "TempFolder.h"
+#include "conduct/PlayMatch.h"
 #include "helpers/CueSound.h"
 #include "match/ExtrasPlay.h"
-#include "match/PlayMatch.h"
 #include "match/Rank.h"
 
 namespace {

@@ -5,9 +5,11 @@
 
 #include "MemFile.h"
 #include "ScriptedPlatform.h"
+#include "conduct/Dealing.h"
+#include "conduct/OpponentAnswers.h"
+#include "conduct/PlayMatch.h"
 #include "match/Deck.h"
 #include "match/Opponents.h"
-#include "match/PlayMatch.h"
 #include "match/Roster.h"
 #include "quiz/QuestionFile.h"
 #include "state/GameState.h"

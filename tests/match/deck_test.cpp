@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "ScriptedPlatform.h"
+#include "conduct/Dealing.h"
 #include "match/Deck.h"
 #include "match/Roster.h"
 #include "state/GameState.h"
@@ -30,13 +31,6 @@ class DeckTest : public ::testing::Test {
     g.quizLast = static_cast<int16_t>(g.quizQuestion.size() - 1);
     g.quizFile = "/games/quizdata.dat";
   }
-  // Prepares row 0 with ten swaps that each draw c = d: the choices stay in file order.
-  void PrepareInFileOrder() {
-    g.questionOrder = {0};
-    g.questionNo = 0;
-    for (int i = 0; i < 20; ++i) io.random.queue.push_back(0.0);
-    PrepareQuestion(g, io);
-  }
   GameState g;
   ScriptedPlatform io;
 };
@@ -52,9 +46,12 @@ TEST_F(DeckTest, TheFirstThreeSlashesSeparateTheChoices) {
     g = GameState{};
     LoadOpponents(g);
     AddRows({c.text});
-    PrepareInFileOrder();
-    EXPECT_EQ(g.choiceText, c.pieces) << c.text;
-    EXPECT_EQ(g.correctChoice, 0);
+    g.questionOrder = {0};
+    g.questionNo = 0;
+    for (int i = 0; i < 20; ++i) io.random.queue.push_back(0.0);  // every swap draws c = d
+    const DealtChoices dealt = DealQuestion(g, io.random);
+    EXPECT_EQ(dealt.text, c.pieces) << c.text;
+    EXPECT_EQ(dealt.correctChoice, 0);
   }
 }
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
-#include "match/Judge.h"
+#include "conduct/Judge.h"
 #include "match/Scoring.h"
 
 namespace {

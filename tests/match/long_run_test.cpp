@@ -9,7 +9,7 @@
 
 #include "MatchDriver.h"
 #include "MatchFixture.h"
-#include "match/PlayMatch.h"
+#include "conduct/PlayMatch.h"
 #include "screens/TitleScreen.h"
 
 #ifndef LONG_RUN_MATCHES

@@ -8,7 +8,8 @@
 #include "MatchDriver.h"
 #include "MatchFixture.h"
 #include "Pixels.h"
-#include "match/PlayMatch.h"
+#include "conduct/PlayMatch.h"
+#include "match/AnswerWindow.h"
 #include "text/GameError.h"
 
 namespace {
@@ -155,7 +156,9 @@ class MatchFlowTest : public MatchFixture {};
 // the window's opening to that moment.
 uint64_t PlayToTheJudgement(GameState& g, ScriptedPlatform& io) {
   uint64_t judgedAt = 0;
+  const std::function<void()> before = io.onPump;  // a test's own hook runs first
   io.onPump = [&] {
+    if (before) before();
     if (!io.LogWith("PrintAt(8,224,").empty()) {
       judgedAt = io.NowMs();
       throw CloseRequested{};
@@ -249,6 +252,44 @@ TEST_F(MatchFlowTest, LaterKeysAreIgnoredAndTheWindowRunsItsTenSeconds) {
   const auto judged = std::find(log.rbegin(), log.rend(), "FillBox(468,92,631,215,black)");
   ASSERT_NE(panel, log.end());
   EXPECT_EQ(*(judged + 1), "FillBox(436,4,636,24,black)");
+}
+
+// A process stopped in the window (SIGSTOP, then SIGCONT) finds the window over when it goes on:
+// the opponents whose moment passed meanwhile are shown before the judgement that credits them,
+// with the points of their own moment.
+TEST_F(MatchFlowTest, AStopInTheWindowShowsEveryAnswerTheJudgementCredits) {
+  for (const int32_t stopAt : {500, 5000}) {
+    GameState fresh = g;
+    ScriptedPlatform stopped;
+    fresh.questionStart = 0;  // no window has opened yet; the clock starts at tick 1000
+    bool jumped = false;
+    // Stopped in the window's wait, where the process spends its time.
+    stopped.onPump = [&] {
+      if (fresh.questionStart == 0 || jumped) return;
+      const auto elapsed =
+          static_cast<int32_t>(stopped.PeekTick() - static_cast<uint32_t>(fresh.questionStart));
+      if (elapsed >= stopAt) {
+        jumped = true;
+        stopped.Advance(15000);  // fifteen seconds stopped
+      }
+    };
+    PlayToTheJudgement(fresh, stopped);
+    ASSERT_TRUE(jumped) << stopAt;
+    static const char* const kWide[] = {"１", "２", "３", "４"};
+    for (size_t i = 0; i < 4; ++i) {
+      EXPECT_EQ(fresh.cpuAnswered[i], TRUE_FLAG) << stopAt << " " << i;
+      // Those shown before the stop took the points of the cycle that showed them.
+      if (fresh.cpuAnswerTime[i] > stopAt) {
+        EXPECT_EQ(fresh.gainedPoints[i], PointsAt(fresh.cpuAnswerTime[i])) << stopAt << " " << i;
+      }
+      const bool right = fresh.cpuAnswer[i] == fresh.correctChoice;
+      EXPECT_EQ(fresh.score[i], right ? fresh.gainedPoints[i] : 0) << stopAt << " " << i;
+      EXPECT_GT(fresh.gainedPoints[i], 0) << stopAt << " " << i;
+      const std::string shown = "PrintAt(472," + std::to_string(120 + 24 * i) + ",\"　　　　：" +
+                                kWide[fresh.cpuAnswer[i]] + "\") 16 white";
+      EXPECT_THAT(stopped.Log(), Contains(shown)) << stopAt;
+    }
+  }
 }
 
 TEST_F(MatchFlowTest, ACloseRequestDuringAQuestionEndsTheGame) {

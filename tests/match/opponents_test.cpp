@@ -4,8 +4,9 @@
 
 #include "MatchFixture.h"
 #include "Pixels.h"
+#include "conduct/OpponentAnswers.h"
+#include "conduct/Views.h"
 #include "match/Opponents.h"
-#include "match/Views.h"
 #include "screens/AnswerPanel.h"
 #include "text/GameError.h"
 
@@ -121,6 +122,40 @@ TEST_F(OpponentsTest, ANegativeCategoryStopsTheGameNamingTheRecord) {
   } catch (const GameError& e) {
     EXPECT_THAT(e.what(), HasSubstr("/games/quizdata.dat:5: "));
     EXPECT_THAT(e.what(), HasSubstr("-1"));
+  }
+}
+
+// Who is due at a moment: those not yet shown whose moment has come, in roster order.
+TEST_F(OpponentsTest, TheOpponentsDueAreTheUnshownWhoseMomentCame) {
+  struct Case {
+    std::array<int32_t, 5> time;
+    std::array<int16_t, 5> answered;
+    int32_t elapsed;
+    std::vector<size_t> due;
+  };
+  for (const Case& c : {Case{{1000, 1000, 7500, 9000, 0}, {0, 0, 0, 0, 0}, 999, {}},
+                        Case{{1000, 1000, 7500, 9000, 0}, {0, 0, 0, 0, 0}, 1000, {0, 1}},
+                        Case{{1000, 1000, 7500, 9000, 0}, {-1, -1, 0, 0, 0}, 8000, {2}},
+                        Case{{1000, 10000, 10001, 12000, 0}, {-1, 0, 0, 0, 0}, 30000, {1, 2, 3}}}) {
+    g.cpuAnswerTime = c.time;
+    g.cpuAnswered = c.answered;
+    EXPECT_EQ(OpponentsDue(g, c.elapsed), c.due) << c.elapsed;
+  }
+}
+
+// Who was missed once the window closed: nobody when it ran on time; after a stall, those not
+// shown whose moment came within the ten seconds, never one whose moment came after them.
+TEST_F(OpponentsTest, TheOpponentsMissedAreThoseAStallKeptFromBeingShown) {
+  struct Case {
+    int32_t lastLook;
+    int32_t closedAt;
+    std::vector<size_t> missed;
+  };
+  g.cpuAnswerTime = {1000, 9990, 10000, 10001, 0};
+  g.cpuAnswered = {-1, 0, 0, 0, 0};
+  for (const Case& c :
+       {Case{9950, 10052, {}}, Case{9900, 10900, {}}, Case{9900, 10901, {1, 2}}, Case{500, 15600, {1, 2}}}) {
+    EXPECT_EQ(OpponentsMissed(g, c.lastLook, c.closedAt), c.missed) << c.lastLook << " " << c.closedAt;
   }
 }
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "MatchFixture.h"
+#include "conduct/Results.h"
 #include "match/Rank.h"
-#include "match/Results.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "MatchFixture.h"
 #include "Pixels.h"
-#include "match/Views.h"
+#include "conduct/Views.h"
 #include "screens/QuestionScreen.h"
 
 namespace {

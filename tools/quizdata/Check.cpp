@@ -5,11 +5,11 @@
 #include <set>
 #include <utility>
 
-#include "match/PlayMatch.h"
 #include "platform/Canvas.h"
 #include "quiz/Choices.h"
 #include "quiz/QuizFileReader.h"
 #include "screens/QuestionScreen.h"
+#include "text/GameCounts.h"
 #include "text/GameError.h"
 #include "text/SafeText.h"
 #include "text/SharedMessages.h"

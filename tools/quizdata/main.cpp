@@ -7,12 +7,12 @@
 #include <sstream>
 
 #include "YontakuVersion.h"
-#include "match/PlayMatch.h"
 #include "quiz/QuizKey.h"
 #include "system/FdOutput.h"
 #include "system/OutputFile.h"
 #include "system/ProgramArguments.h"
 #include "system/UserDataFolder.h"
+#include "text/GameCounts.h"
 #include "text/GameError.h"
 #include "text/QuestionFileName.h"
 #include "text/SafeText.h"

@@ -126,7 +126,7 @@ NewFile WriteNew(int dirFd, const std::string& text, mode_t mode, const std::fun
     }
   } else {
     AllBlocked blocked;
-    for (int tries = 0; tries < 100 && fd < 0; ++tries) {
+    for (int tries = 0; tries < kTemporaryNameTries && fd < 0; ++tries) {
       made.temp = FreshName();
       fd = openat(dirFd, made.temp.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
       if (fd < 0 && errno != EEXIST) break;
@@ -153,7 +153,7 @@ NewFile WriteNew(int dirFd, const std::string& text, mode_t mode, const std::fun
     AllBlocked blocked;
     const std::string self = "/proc/self/fd/" + std::to_string(fd);
     bool named = false;
-    for (int tries = 0; tries < 100 && !named; ++tries) {
+    for (int tries = 0; tries < kTemporaryNameTries && !named; ++tries) {
       made.temp = FreshName();
       named = linkat(fd, "", dirFd, made.temp.c_str(), AT_EMPTY_PATH) == 0 ||
               linkat(AT_FDCWD, self.c_str(), dirFd, made.temp.c_str(), AT_SYMLINK_FOLLOW) == 0;

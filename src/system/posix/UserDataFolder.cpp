@@ -14,9 +14,9 @@ namespace fs = std::filesystem;
 
 std::string XdgFolder(const char* xdgHome, const char* home, const char* fallback) {
   if (xdgHome && fs::path(xdgHome).is_absolute()) {
-    return (fs::path(xdgHome) / "yontaku").string();  // as given: the system resolves ".."
+    return (fs::path(xdgHome) / YONTAKU_FOLDER_NAME).string();  // as given: the system resolves ".."
   }
-  if (home && *home) return (fs::path(home) / fallback / "yontaku").string();
+  if (home && *home) return (fs::path(home) / fallback / YONTAKU_FOLDER_NAME).string();
   return {};
 }
 

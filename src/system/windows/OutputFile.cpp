@@ -65,7 +65,7 @@ Replacement WriteAndRename(const std::string& folder, const std::string& name, c
   DWORD error = ERROR_SUCCESS;
   TempGuard guard(L"");
   // A name of our own in the same folder, so that the rename stays on one volume.
-  for (unsigned attempt = 0; attempt < 100 && file == INVALID_HANDLE_VALUE; ++attempt) {
+  for (int attempt = 0; attempt < kTemporaryNameTries && file == INVALID_HANDLE_VALUE; ++attempt) {
     temp = dir + L"\\." + Widen(name) + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" +
            std::to_wstring(attempt) + L".tmp";
     gTemp = temp;

@@ -13,7 +13,7 @@ std::string UserDataFolder() {
   std::string folder;
   // %APPDATA%: the roaming folder that follows the player from one computer to the next.
   if (SHGetKnownFolderPath(FOLDERID_RoamingAppData, KF_FLAG_DEFAULT, nullptr, &appData) == S_OK) {
-    folder = Narrow(appData) + "\\yontaku";
+    folder = Narrow(appData) + "\\" YONTAKU_FOLDER_NAME;
   }
   CoTaskMemFree(appData);
   return folder;

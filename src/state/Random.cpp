@@ -1,4 +1,4 @@
-#include "platform/Random.h"
+#include "state/Random.h"
 
 // The top 53 bits as a fraction: always below 1, unlike uniform_real_distribution, which may
 // round up to exactly 1.0.

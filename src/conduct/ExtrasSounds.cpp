@@ -1,4 +1,4 @@
-#include "match/ExtrasSounds.h"
+#include "conduct/ExtrasSounds.h"
 
 #include "helpers/CueSound.h"
 #include "match/Cues.h"

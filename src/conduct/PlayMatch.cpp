@@ -1,16 +1,17 @@
-#include "match/PlayMatch.h"
+#include "conduct/PlayMatch.h"
 
+#include "conduct/Clock.h"
+#include "conduct/Dealing.h"
+#include "conduct/ExtrasSounds.h"
+#include "conduct/ExtrasSteps.h"
+#include "conduct/ExtrasWaits.h"
+#include "conduct/Judge.h"
+#include "conduct/OpponentAnswers.h"
+#include "conduct/Results.h"
+#include "conduct/Views.h"
 #include "helpers/M_Function.h"
-#include "match/Deck.h"
-#include "match/ExtrasMatch.h"
+#include "match/AnswerWindow.h"
 #include "match/ExtrasPlay.h"
-#include "match/ExtrasSounds.h"
-#include "match/ExtrasWaits.h"
-#include "match/Judge.h"
-#include "match/Opponents.h"
-#include "match/Results.h"
-#include "match/Timing.h"
-#include "match/Views.h"
 #include "platform/Platform.h"
 #include "screens/AnswerPanel.h"
 #include "screens/QuestionScreen.h"
@@ -18,7 +19,6 @@
 #include "state/GameState.h"
 
 namespace {
-constexpr int32_t kAnswerWindowMs = 10000;
 // The key-release wait wakes on a key coming up; this slow look is only a safety net.
 constexpr int32_t kReleaseLookMs = 100;
 
@@ -59,6 +59,9 @@ void PlayMatch(GameState& g, Platform& io, ExtrasPlay* x) {
     MuteKey mute(io, x);
     if (extras) io.TakeClick();  // a click from before the window answers nothing
     int32_t tickLook = 0;
+    // The bar's reading of the last cycle and the reading that closed the window.
+    int32_t lastLook = 0;
+    int32_t closedAt = 0;
     // The window always runs its full ten seconds, answered or not.
     do {
       if (g.playerAnswer == -1) {
@@ -67,13 +70,15 @@ void PlayMatch(GameState& g, Platform& io, ExtrasPlay* x) {
       }
       // The tick goes by the bar's own tick reading: no reading more, no wake-up more. It sounds
       // whether or not the player has answered, as the opponents may still answer.
-      PlayTickIfDue(io, x, DrawTimerBar(g, io, x), tickLook);
+      lastLook = DrawTimerBar(g, io, x);
+      PlayTickIfDue(io, x, lastLook, tickLook);
       RevealOpponentAnswers(g, io);
       io.PumpEvents();  // what is pending; the wait that follows does the waiting
       mute.Look();
       Wait(io, 100);
-    } while (Elapsed(g, io) <= kAnswerWindowMs);
+    } while ((closedAt = Elapsed(g, io)) <= kAnswerWindowMs);
     ClearTimerBar(io.Window());
+    RevealMissedOpponentAnswers(g, io, lastLook, closedAt);
     JudgeQuestion(g, io, x);
     ++g.questionNo;
   } while (g.questionNo < kQuestionsPerMatch);
@@ -98,7 +103,6 @@ void PollPlayerAnswer(GameState& g, Platform& io, ExtrasPlay* x) {
 
 int32_t DrawTimerBar(GameState& g, Platform& io, ExtrasPlay* x) {
   const int32_t elapsed = Elapsed(g, io);
-  const bool last = x && x->Has(&Extras::lastSeconds) && elapsed >= kLastSecondsFromMs;
-  PaintTimerBar(io, elapsed, last ? Colour::Yellow : Colour::Cyan);
+  PaintTimerBar(io, elapsed, InLastSeconds(x && x->Has(&Extras::lastSeconds), elapsed));
   return elapsed;
 }

@@ -1,4 +1,4 @@
-// The game's one random generator.
+// The game's one random generator, seeded at start-up: the draws of the deal and the opponents.
 #pragma once
 
 #include <cstdint>

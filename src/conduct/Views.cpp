@@ -1,4 +1,4 @@
-#include "match/Views.h"
+#include "conduct/Views.h"
 
 #include "state/GameState.h"
 

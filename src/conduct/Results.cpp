@@ -1,10 +1,10 @@
-#include "match/Results.h"
+#include "conduct/Results.h"
 
+#include "conduct/ExtrasSounds.h"
+#include "conduct/ExtrasWaits.h"
 #include "match/Cues.h"
 #include "match/ExtrasMatch.h"
 #include "match/ExtrasPlay.h"
-#include "match/ExtrasSounds.h"
-#include "match/ExtrasWaits.h"
 #include "match/Rank.h"
 #include "platform/Platform.h"
 #include "screens/ResultsScreen.h"

@@ -1,4 +1,4 @@
-#include "match/ExtrasWaits.h"
+#include "conduct/ExtrasWaits.h"
 
 #include "helpers/WaitForSpace.h"
 #include "match/ExtrasPlay.h"
