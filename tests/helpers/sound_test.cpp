@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <fstream>
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -217,16 +219,45 @@ TEST_F(SoundTest, NewWaveReplacesThePlayingOne) {
 }
 
 // Files that cannot be played: missing, a directory, bytes that are no wave, and no name.
+// A wave of silence past the 64 MiB that a sound effect may have: its header, then a hole.
+fs::path HugeWave() {
+  const fs::path huge = ScratchDir() / "huge.wav";
+  const uint32_t dataBytes = (64u << 20) + 4;
+  std::vector<uint8_t> wav{'R', 'I', 'F', 'F'};
+  PutLE(wav, 36 + dataBytes, 4);
+  wav.insert(wav.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  for (const auto& [value, bytes] : std::initializer_list<std::pair<uint32_t, int>>{
+           {16, 4}, {1, 2}, {2, 2}, {kRate, 4}, {kRate * kBytesPerFrame, 4}, {kBytesPerFrame, 2}, {16, 2}}) {
+    PutLE(wav, value, bytes);
+  }
+  wav.insert(wav.end(), {'d', 'a', 't', 'a'});
+  PutLE(wav, dataBytes, 4);
+  WriteBytes(huge, wav);
+  fs::resize_file(huge, wav.size() + dataBytes);
+  return huge;
+}
+
 std::vector<std::string> Unplayable() {
   const fs::path garbage = ScratchDir() / "garbage.wav";
   WriteBytes(garbage, {'R', 'I', 'F', 'F', 1, 2, 3, 4, 'n', 'o', 'p', 'e'});
   return {(ScratchDir() / "missing.wav").string(), ScratchDir().string(), garbage.string(), ""};
 }
 
+// Besides: a FIFO that nobody writes to, which must not hold the game up, and a wave too large
+// for a sound effect. Neither is read.
+std::vector<std::string> UnplayableWaves() {
+  const fs::path fifo = ScratchDir() / "fifo.wav";
+  if (!fs::exists(fifo)) mkfifo(fifo.c_str(), 0600);
+  std::vector<std::string> files = Unplayable();
+  files.push_back(fifo.string());
+  files.push_back(HugeWave().string());
+  return files;
+}
+
 TEST_F(SoundTest, UnplayableWaveIsSilentWhenAsynchronous) {
   const uint64_t mark = Mark();
   for (int16_t mode : {int16_t{0}, int16_t{1}, int16_t{5}}) {
-    for (const std::string& file : Unplayable()) {
+    for (const std::string& file : UnplayableWaves()) {
       EXPECT_LT(Timed([&] { PlayWave(file, mode); }), 150u) << file << " mode " << mode;
     }
   }
@@ -234,7 +265,7 @@ TEST_F(SoundTest, UnplayableWaveIsSilentWhenAsynchronous) {
 }
 
 TEST_F(SoundTest, UnplayableWaveSoundsTheAlertWhenSynchronous) {
-  for (const std::string& file : Unplayable()) {
+  for (const std::string& file : UnplayableWaves()) {
     const uint64_t mark = Mark();
     const uint32_t elapsed = Timed([&] { PlayWave(file, -1); });
     EXPECT_GE(elapsed, 150u) << file;

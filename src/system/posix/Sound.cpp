@@ -2,9 +2,7 @@
 
 #include <SDL.h>
 
-#include <vector>
-
-#include "system/AlertTone.h"
+#include "system/SoundCalls.h"
 #include "system/SoundDriver.h"
 #include "system/posix/Mixer.h"
 
@@ -49,12 +47,6 @@ bool StartAudio() {
   return g_mix != nullptr;
 }
 
-void StopWave() {
-  g_mix->HaltChannel(kWaveChannel);
-  g_mix->FreeChunk(g_wave);
-  g_wave = nullptr;
-}
-
 void StopMusic() {
   if (!g_mix) return;
   g_mix->HaltMusic();
@@ -64,19 +56,26 @@ void StopMusic() {
 
 }  // namespace
 
-void PlayWave(const std::string& fileName, int16_t mode) {
-  if (!StartAudio()) return;
-  StopWave();
-  g_wave = g_mix->LoadWAV_RW(SDL_RWFromFile(fileName.c_str(), "rb"), 1);
-  if (!g_wave && mode < 0) {
-    const std::vector<uint8_t> tone = AlertToneWave();
-    g_wave = g_mix->LoadWAV_RW(SDL_RWFromConstMem(tone.data(), static_cast<int>(tone.size())), 1);
-  }
-  if (!g_wave) return;
-  if (g_mix->PlayChannelTimed(kWaveChannel, g_wave, mode == 0 ? -1 : 0, -1) < 0) return;
-  if (mode < 0) {
+bool OpenSoundDevice() { return StartAudio(); }
+
+void StopWaveBytes() {
+  if (!g_mix) return;
+  g_mix->HaltChannel(kWaveChannel);
+  g_mix->FreeChunk(g_wave);
+  g_wave = nullptr;
+}
+
+bool PlayWaveBytes(std::string bytes, WavePlay how) {
+  if (!g_mix) return false;
+  StopWaveBytes();
+  // The mixer decodes the bytes into a chunk of its own at once.
+  g_wave = g_mix->LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+  if (!g_wave) return false;
+  if (g_mix->PlayChannelTimed(kWaveChannel, g_wave, how == WavePlay::Looped ? -1 : 0, -1) < 0) return false;
+  if (how == WavePlay::OnceAndWait) {
     while (g_mix->Playing(kWaveChannel)) SDL_Delay(5);
   }
+  return true;
 }
 
 void PlayMidi(const std::string& fileName) {

@@ -3,39 +3,33 @@
 #include <windows.h>
 #include <mmsystem.h>
 
-#include "system/AlertTone.h"
-#include "system/InputFile.h"
+#include "system/SoundCalls.h"
 #include "system/windows/Wide.h"
 
 namespace {
 
 // sndPlaySound reads a sound from memory while it plays, so the bytes stay here until the next
-// sound replaces it. Wave files larger than this are not sound effects.
-constexpr uint64_t kMaxWaveBytes = 64u << 20;
+// sound replaces it.
 std::string g_wave;
 const wchar_t kMidiAlias[] = L"yontaku_midi";
 
-bool Play(const std::string& bytes, UINT flags) {
-  return sndPlaySoundW(reinterpret_cast<LPCWSTR>(bytes.data()), SND_MEMORY | SND_NODEFAULT | flags);
-}
-
 }  // namespace
 
-void PlayWave(const std::string& fileName, int16_t mode) {
+// winmm opens the device for each sound itself.
+bool OpenSoundDevice() { return true; }
+
+void StopWaveBytes() {
   sndPlaySoundW(nullptr, 0);  // the sound playing stops before its bytes are let go
-  try {
-    // The message is dropped: a sound that cannot be read just does not play.
-    g_wave = ReadInputFile(fileName, kMaxWaveBytes, {});
-  } catch (const InputFileError&) {
-    g_wave.clear();
-  }
-  const UINT flags = mode == 0 ? SND_ASYNC | SND_LOOP : mode > 0 ? SND_ASYNC : SND_SYNC;
-  if (!g_wave.empty() && Play(g_wave, flags)) return;
-  if (mode < 0) {
-    const std::vector<uint8_t> tone = AlertToneWave();
-    g_wave.assign(tone.begin(), tone.end());
-    Play(g_wave, SND_SYNC);
-  }
+  g_wave.clear();
+}
+
+bool PlayWaveBytes(std::string bytes, WavePlay how) {
+  StopWaveBytes();
+  g_wave = std::move(bytes);
+  const UINT flags = how == WavePlay::Looped ? SND_ASYNC | SND_LOOP
+                     : how == WavePlay::Once ? SND_ASYNC
+                                             : SND_SYNC;
+  return sndPlaySoundW(reinterpret_cast<LPCWSTR>(g_wave.data()), SND_MEMORY | SND_NODEFAULT | flags) != FALSE;
 }
 
 void PlayMidi(const std::string& fileName) {
