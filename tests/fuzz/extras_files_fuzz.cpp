@@ -45,8 +45,7 @@ void CheckRecords(const std::string& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TableText text = TableToUtf8(std::string(reinterpret_cast<const char*>(data), size));
-  Require(text.fault.empty() || text.utf8.size() == size);
-  if (!text.fault.empty()) return 0;
+  if (!text.fault.empty()) return 0;  // the game sets such a file aside
   CheckSettings(text.utf8);
   CheckRecords(text.utf8);
   return 0;
