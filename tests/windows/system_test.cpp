@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include <windows.h>
+#undef ReplaceFile  // the system's name for ReplaceFileW, which would hide the game's own
 
 #include "system/ExecutableFolder.h"
 #include "system/FileLock.h"
@@ -86,7 +87,9 @@ TEST_F(WindowsSystem, AFileHeldOpenByAnotherProgramIsKeptAndNoTemporaryFileIsLef
   EXPECT_THROW(ReplaceFile(file, "new"), GameError);
   CloseHandle(held);
   EXPECT_EQ(ReadInputFile(file, 100, "記録ファイル"), "ours");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+  std::string names;
+  for (const auto& entry : fs::directory_iterator(dir_)) names += PathUtf8(entry.path().filename()) + " ";
+  EXPECT_EQ(names, "records.tsv ");
 }
 
 TEST_F(WindowsSystem, AFolderLockHasOneHolderAtATime) {
