@@ -1,5 +1,6 @@
-// Hostile inputs against the game's loader and every tool command: wall time and peak memory of
-// each run, in a child process of its own so that the figures are the run's alone.
+// Hostile inputs against the game's loader, every tool command and the extras mode's records:
+// wall time and peak memory of each run, in a child process of its own so that the figures are
+// the run's alone.
 #include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -10,9 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "ScriptedPlatform.h"
+#include "app/ExtrasFiles.h"
 #include "quiz/QuestionFile.h"
 #include "state/GameState.h"
 #include "text/GameError.h"
@@ -89,6 +92,20 @@ int main() {
     Measure(name + ": decode", [&] { RunTool("decode " + path); });
     Measure(name + ": check", [&] { RunTool("check " + path); });
   }
+  // The extras mode's records: a crafted "seen" line and counts at their largest, read at the
+  // start of the mode and again after each match.
+  {
+    const std::string records =
+        "yontaku-records\t1\n0123456789abcdef\tmatches\t99999999999999999999\n"
+        "0123456789abcdef\tseen\t" +
+        Repeat("0-32767,", 100'000) + "0\n";
+    std::ofstream(dir / "records.tsv", std::ios::binary) << records;
+  }
+  Measure("records.tsv, 100,000 runs of 0-32767: read", [&] {
+    std::ostringstream quiet;
+    ExtrasFiles files("", (dir / "records.tsv").string(), quiet);
+    files.ReadRecords();
+  });
   fs::remove_all(dir);
   return 0;
 }

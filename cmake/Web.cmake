@@ -24,7 +24,7 @@ add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
 # The services that the browser has its own way of giving; the rest of system/ is taken from
 # posix/, whose calls emscripten's C library has (files, standard streams, SDL_mixer's sound).
-set(YONTAKU_WEB_SERVICES Cp932 Desktop ExecutableFolder FileDescriptors FontLookup Signals SingleInstance
+set(YONTAKU_WEB_SERVICES Cp932 Desktop ExecutableFolder FileDescriptors FileLock FontLookup Signals SingleInstance
     UserDataFolder)
 
 # The code page 932 table, made from this machine's iconv when the game is built.

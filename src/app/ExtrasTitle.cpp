@@ -20,6 +20,7 @@ void ShowExtrasTitle(Platform& io, ExtrasPlay& x) {
   for (;;) {
     Canvas& w = io.Window();
     DrawTitle(w);
+    if (x.keeper) DrawTitleNotice(w, x.keeper->Notice());
     DrawTitleExtras(w, x.settings.muted, BestText(x));
     KeyPresses keys(io, {KEY_S, KEY_M});
     io.TakeClick();  // a click on the screen before does not start a match

@@ -2,12 +2,16 @@
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
 #include <sstream>
 #include <vector>
 
 #include "text/SafeText.h"
 
 namespace {
+
+// The last row that a question table can have.
+constexpr int64_t kMaxRow = 32767;
 
 std::vector<std::string> Fields(const std::string& line) {
   std::vector<std::string> fields;
@@ -20,11 +24,14 @@ std::vector<std::string> Fields(const std::string& line) {
   return fields;
 }
 
-// A whole decimal number from 0 up, written with nothing else around it.
+// A whole decimal number from 0 up, written with nothing else around it. One too large for 64
+// bits counts as the largest: counts stop there rather than wrap.
 std::optional<int64_t> Count(const std::string& text) {
   int64_t value = 0;
   const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || text.empty() || value < 0) return std::nullopt;
+  if (text.empty() || text[0] == '-' || end != text.data() + text.size()) return std::nullopt;
+  if (ec == std::errc::result_out_of_range) return std::numeric_limits<int64_t>::max();
+  if (ec != std::errc()) return std::nullopt;
   return value;
 }
 
@@ -38,17 +45,26 @@ std::optional<std::pair<int64_t, int64_t>> Fraction(const std::string& text) {
   return std::make_pair(*a, *b);
 }
 
-// "0-4,7": rows and runs of rows; empty for none.
+// "0-4,7": rows and runs of rows; empty for none. The runs are merged before any row is
+// listed, so that a line of many overlapping runs takes no longer than its length.
 std::optional<std::set<int>> Rows(const std::string& text) {
   std::set<int> rows;
   if (text.empty()) return rows;
+  // Each run adds one where it starts and takes one away after its end.
+  std::vector<int> starts(kMaxRow + 2, 0);
   std::istringstream in(text);
   for (std::string part; std::getline(in, part, ',');) {
     const auto dash = part.find('-');
     const auto from = Count(part.substr(0, dash));
     const auto to = dash == std::string::npos ? from : Count(part.substr(dash + 1));
-    if (!from || !to || *from > *to || *to > 32767) return std::nullopt;
-    for (auto r = *from; r <= *to; ++r) rows.insert(static_cast<int>(r));
+    if (!from || !to || *from > *to || *to > kMaxRow) return std::nullopt;
+    ++starts[static_cast<size_t>(*from)];
+    --starts[static_cast<size_t>(*to) + 1];
+  }
+  int open = 0;
+  for (int r = 0; r <= kMaxRow; ++r) {
+    open += starts[static_cast<size_t>(r)];
+    if (open > 0) rows.insert(rows.end(), r);
   }
   return rows;
 }
@@ -107,7 +123,7 @@ bool ReadFigure(FileRecord& r, const std::vector<std::string>& f) {
   if (figure == "correct-rate" && f.size() == 4) {
     const auto category = Count(f[2]);
     const auto rate = Fraction(f[3]);
-    if (!category || !rate || *category > 32767) return false;
+    if (!category || !rate || *category > kMaxRow) return false;
     r.categories[static_cast<int>(*category)] = {rate->second, rate->first};
     return true;
   }
@@ -129,7 +145,7 @@ ParsedRecords ParseRecords(const std::string& text) {
   }
   if (*version > kRecordsVersion) {
     parsed.newer = true;
-    parsed.fault = "新しい版（" + std::to_string(*version) + "）の記録です";
+    parsed.fault = "新しい版（" + Excerpt(head[1]) + "）の記録です";
     return parsed;
   }
   for (int lineNo = 2; std::getline(in, line); ++lineNo) {

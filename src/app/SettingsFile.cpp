@@ -60,6 +60,19 @@ Extras ParseSettings(const std::string& text, const std::string& path, const Ext
   return settings;
 }
 
+int ForeignSettingsLine(const std::string& text) {
+  std::istringstream in(text);
+  int lineNo = 0;
+  for (std::string raw; std::getline(in, raw);) {
+    ++lineNo;
+    if (lineNo == 1 && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);
+    const std::string_view line = Trimmed(raw);
+    if (!line.empty() && line[0] != '#' && line[0] != ';' && line.find('=') == std::string_view::npos)
+      return lineNo;
+  }
+  return 0;
+}
+
 std::string SettingsText(const Extras& settings) {
   std::string text =
       "# ４択クイズ yontaku のおまけモードの設定（yontaku --extras で遊ぶときに読みます）。\n"

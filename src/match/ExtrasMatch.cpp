@@ -28,18 +28,26 @@ void KeepMatchRecords(const GameState& g, const Ranking& ranking, ExtrasPlay& x)
   const bool figures = x.Has(&Extras::records);
   const bool seen = x.Has(&Extras::noRepeats);
   if (!figures && !seen) return;
-  FileRecord& record = x.Record();
-  record.file = g.quizFile;
-  if (figures) {
-    MatchOutcome outcome;
-    outcome.score = g.score[PLAYER];
-    for (size_t r = 0; r < ranking.size(); ++r) {
-      if (ranking[r].participant == PLAYER) outcome.place = static_cast<int>(r) + 1;
+  // Another game of this user may have added its matches since these records were read: the
+  // keeper adds this one to the records as they are kept now.
+  const auto add = [&](Records& records) {
+    FileRecord& record = records[x.quizId];
+    record.file = g.quizFile;
+    if (figures) {
+      MatchOutcome outcome;
+      outcome.score = g.score[PLAYER];
+      for (size_t r = 0; r < ranking.size(); ++r) {
+        if (ranking[r].participant == PLAYER) outcome.place = static_cast<int>(r) + 1;
+      }
+      outcome.asked = x.asked;
+      x.bestBefore = record.best;
+      x.bestBeaten = AddMatchFigures(record, outcome, x.keeper ? x.keeper->Today() : "");
     }
-    outcome.asked = x.asked;
-    x.bestBefore = record.best;
-    x.bestBeaten = AddMatchFigures(record, outcome, x.keeper ? x.keeper->Today() : "");
+    if (seen) AddSeenQuestions(record, x.asked, QuizRows(g));
+  };
+  if (x.keeper) {
+    x.keeper->KeepRecords(x.records, add);
+  } else {
+    add(x.records);
   }
-  if (seen) AddSeenQuestions(record, x.asked, QuizRows(g));
-  if (x.keeper) x.keeper->KeepRecords(x.records);
 }

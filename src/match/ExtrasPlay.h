@@ -2,6 +2,7 @@
 // match in play, and whoever keeps the settings and records files.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,14 @@ class ExtrasKeeper {
  public:
   virtual ~ExtrasKeeper() = default;
   virtual void KeepSettings(const Extras& settings) = 0;
-  virtual void KeepRecords(const Records& records) = 0;
+  // Adds a finished match to the records with `add`, applied to the records as kept now (read
+  // afresh where another game may have changed them), and keeps the result, which `records`
+  // then holds.
+  virtual void KeepRecords(Records& records, const std::function<void(Records&)>& add) = 0;
   // The date of today, YYYY-MM-DD, for a new best score.
   virtual std::string Today() = 0;
+  // The first problem with the files, short enough for a line on the title; empty when none.
+  virtual std::string Notice() { return {}; }
 };
 
 struct ExtrasPlay {

@@ -1,15 +1,25 @@
 #include "match/RecordRules.h"
 
 #include <algorithm>
+#include <limits>
+
+namespace {
+
+// Adds n to a count that stops at its largest value rather than wrapping.
+void AddCapped(int64_t& count, int64_t n) {
+  count = count > std::numeric_limits<int64_t>::max() - n ? std::numeric_limits<int64_t>::max() : count + n;
+}
+
+}  // namespace
 
 bool AddMatchFigures(FileRecord& r, const MatchOutcome& outcome, const std::string& date) {
-  ++r.matches;
-  if (outcome.place == 1) ++r.wins;
-  r.rankTotal += outcome.place;
+  AddCapped(r.matches, 1);
+  if (outcome.place == 1) AddCapped(r.wins, 1);
+  AddCapped(r.rankTotal, outcome.place);
   for (const AskedQuestion& q : outcome.asked) {
     CategoryTally& tally = r.categories[q.category];
-    ++tally.asked;
-    if (q.correct) ++tally.correct;
+    AddCapped(tally.asked, 1);
+    if (q.correct) AddCapped(tally.correct, 1);
   }
   const bool beaten = r.best >= 0 && outcome.score > r.best;
   if (r.best < 0 || outcome.score > r.best) {

@@ -33,6 +33,12 @@ void DrawTitle(Canvas& w) {
   w.PrintAt(176, 272, "【スペースキーで開始する】");
 }
 
+void DrawTitleNotice(Canvas& w, const std::string& notice) {
+  if (notice.empty()) return;
+  w.SetTextStyle(12, Colour::Yellow);
+  w.PrintAt(8, 4, FitText(w, notice, 640 - 2 * 8));
+}
+
 void DrawTitleExtras(Canvas& w, bool muted, const std::string& best) {
   w.FillBox(0, kTitleExtrasY, 639, 319, Colour::Black);
   const std::string keys = std::string("S：設定　M：音") + (muted ? "を出す" : "を消す");

@@ -15,6 +15,10 @@ void DrawTitle(Canvas& w);
 // question file in play when there is one (empty otherwise). Drawn over what the line showed.
 void DrawTitleExtras(Canvas& w, bool muted, const std::string& best);
 
+// A problem with the extras mode's files, in the room above the title, where a player who never
+// sees stderr (a game started from a menu) still reads it. Nothing for an empty notice.
+void DrawTitleNotice(Canvas& w, const std::string& notice);
+
 // Where the extras line stands, and the width it may take.
 constexpr int kTitleExtrasY = 296;
 constexpr int kTitleExtrasWidth = 640 - 2 * 16;

@@ -59,6 +59,18 @@ TEST_F(ExtrasScreensTest, TheTitleNamesTheModesKeysAndTheBestAndSOpensTheSetting
   EXPECT_THAT(io.Log(), Contains("PrintAt(176,272,\"【スペースキーで開始する】\") 16 yellow"));
 }
 
+TEST_F(ExtrasScreensTest, AProblemWithTheFilesStandsAboveTheTitleOnlyWhenThereIsOne) {
+  io.Press(KEY_SPACE, 100, 150);
+  ShowExtrasTitle(io, x);
+  EXPECT_THAT(io.Log(), ::testing::Not(Contains(HasSubstr("PrintAt(8,4,"))));
+  keeper.notice = "records.tsv は読み取り専用なので、記録を書き足しません。";
+  io.Press(KEY_SPACE, io.NowMs() + 100, io.NowMs() + 150);
+  ShowExtrasTitle(io, x);
+  EXPECT_THAT(io.Log(),
+              Contains("PrintAt(8,4,\"records.tsv は読み取り専用なので、記録を書き足しません。\") 12 yellow"));
+  EXPECT_LE(RightmostText(io), 640);
+}
+
 TEST_F(ExtrasScreensTest, TheSettingsScreenSaysEachStateInWordsAndFits) {
   x.settings.records = false;
   DrawSettings(io.Window(), x.settings);

@@ -11,16 +11,19 @@ class MemoryKeeper : public ExtrasKeeper {
     kept = settings;
     ++settingsKept;
   }
-  void KeepRecords(const Records& records) override {
+  void KeepRecords(Records& records, const std::function<void(Records&)>& add) override {
+    add(records);
     keptRecords = records;
     ++recordsKept;
   }
   std::string Today() override { return "2026-12-13"; }
+  std::string Notice() override { return notice; }
 
   Extras kept;
   Records keptRecords;
   int settingsKept = 0;
   int recordsKept = 0;
+  std::string notice;
 };
 
 class ExtrasFixture : public MatchFixture {

@@ -7,7 +7,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <windows.h>
+#undef ReplaceFile  // the system's name for ReplaceFileW, which would hide the game's own
+
 #include "system/ExecutableFolder.h"
+#include "system/FileLock.h"
+#include "system/FolderLock.h"
 #include "system/InputFile.h"
 #include "system/OutputFile.h"
 #include "system/UserDataFolder.h"
@@ -71,6 +76,39 @@ TEST_F(WindowsSystem, RefusesWhatIsNoRegularFileOrTooLarge) {
     }
   }
   EXPECT_THROW(ReplaceFile(In("フォルダー"), "x"), GameError);
+}
+
+TEST_F(WindowsSystem, AFileHeldOpenByAnotherProgramIsKeptAndNoTemporaryFileIsLeft) {
+  const std::string file = In("records.tsv");
+  ReplaceFile(file, "ours");
+  // As a spreadsheet holds a file it has open: no other program may write or delete it.
+  const HANDLE held = CreateFileW(Utf8Path(file).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  EXPECT_THROW(ReplaceFile(file, "new"), GameError);
+  CloseHandle(held);
+  EXPECT_EQ(ReadInputFile(file, 100, "記録ファイル"), "ours");
+  std::string names;
+  for (const auto& entry : fs::directory_iterator(dir_)) names += PathUtf8(entry.path().filename()) + " ";
+  EXPECT_EQ(names, "records.tsv ");
+}
+
+TEST_F(WindowsSystem, AFolderLockHasOneHolderAtATime) {
+  const std::string lockFile = In("records.tsv.lock");
+  intptr_t first = -1;
+  intptr_t second = -1;
+  SystemFailure failure;
+  ASSERT_EQ(TryLockFile(lockFile, first, failure), FileLockTry::Held) << failure.text;
+  EXPECT_EQ(TryLockFile(lockFile, second, failure), FileLockTry::Busy) << failure.text;
+  CloseLockFile(second);
+  CloseLockFile(first);
+  {
+    const FolderLock lock(lockFile);
+    EXPECT_TRUE(lock.Held()) << lock.Why();
+  }
+  // Released with the lock's end, the lock file staying for the next game.
+  EXPECT_EQ(TryLockFile(lockFile, second, failure), FileLockTry::Held) << failure.text;
+  CloseLockFile(second);
+  EXPECT_TRUE(fs::exists(Utf8Path(lockFile)));
 }
 
 TEST(WindowsLock, OneHolderPerName) {

@@ -28,7 +28,7 @@ struct Done {};
 class NoFiles : public ExtrasKeeper {
  public:
   void KeepSettings(const Extras&) override {}
-  void KeepRecords(const Records&) override {}
+  void KeepRecords(Records& records, const std::function<void(Records&)>& add) override { add(records); }
   std::string Today() override { return "2026-12-13"; }
 };
 

@@ -10,12 +10,12 @@
 #include "quiz/QuizText.h"
 #include "system/Cp932.h"
 #include "system/InputFile.h"
+#include "system/TableEncoding.h"
 #include "text/SafeText.h"
 #include "text/SharedMessages.h"
 #include "text/Text.h"
 #include "tools/quizdata/Characters.h"
 #include "tools/quizdata/TableCells.h"
-#include "tools/quizdata/TableEncoding.h"
 
 namespace {
 

@@ -20,7 +20,7 @@ Mix_Music* g_music = nullptr;
 
 // Opens the audio device. A failure closes what was opened.
 bool OpenAudio(const MixerCalls& mix) {
-  SilenceSoundDriverMessages();
+  const QuietSoundDriver quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   // The mixer's built-in Timidity reads its instruments when the MIDI decoder opens, so the
   // freepats set must be named before that.

@@ -1,4 +1,5 @@
 // The browser's audio writes nothing to stderr that would need silencing.
 #include "system/SoundDriver.h"
 
-void SilenceSoundDriverMessages() {}
+QuietSoundDriver::QuietSoundDriver() = default;
+QuietSoundDriver::~QuietSoundDriver() = default;

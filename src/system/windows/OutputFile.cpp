@@ -59,6 +59,21 @@ Replacement WriteAndRename(const std::string& folder, const std::string& name, c
   const std::wstring dir = Widen(folder);
   const std::wstring target = dir + L"\\" + Widen(name);
   const bool exists = GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+  if (exists) {
+    // A file that another program holds open without sharing (a spreadsheet, an editor) cannot
+    // be replaced; ReplaceFileW would find that out only after making a temporary file of its
+    // own, which it leaves behind. Asked first, nothing is made.
+    const HANDLE old =
+        CreateFileW(target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const DWORD error = old == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+    if (old != INVALID_HANDLE_VALUE) CloseHandle(old);
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION) {
+      done.stage = Replacement::Stage::WriteFailed;
+      done.failure = FailureOf(error);
+      return done;
+    }
+  }
 
   HANDLE file = INVALID_HANDLE_VALUE;
   std::wstring temp;

@@ -1,4 +1,5 @@
-// The encodings in which spreadsheets and editors save a table, read back into UTF-8.
+// The encodings in which spreadsheets and editors save a table or a settings file, read back
+// into UTF-8.
 #pragma once
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "tools/quizdata/TableEncoding.h"
+#include "system/TableEncoding.h"
 
 #include <optional>
 
