@@ -16,9 +16,14 @@ bool IsUtf8(const std::string& bytes) {
   return true;
 }
 
-// Nothing when a unit is cut short or a surrogate stands without its partner.
-std::optional<std::string> FromUtf16(const std::string& bytes, bool bigEndian) {
-  if (bytes.size() % 2 != 0) return std::nullopt;
+// Where UTF-16 text cannot be read: the byte offset, and why.
+struct Utf16Fault {
+  size_t at = 0;
+  const char* why = nullptr;
+};
+
+// The text, or where it stops being UTF-16: a unit cut short, a surrogate without its partner.
+std::string FromUtf16(const std::string& bytes, bool bigEndian, std::optional<Utf16Fault>& fault) {
   const auto unit = [&](size_t at) -> char32_t {
     const auto hi = static_cast<unsigned char>(bytes[at + (bigEndian ? 0 : 1)]);
     const auto lo = static_cast<unsigned char>(bytes[at + (bigEndian ? 1 : 0)]);
@@ -26,18 +31,36 @@ std::optional<std::string> FromUtf16(const std::string& bytes, bool bigEndian) {
   };
   std::string out;
   for (size_t at = 2; at < bytes.size(); at += 2) {
+    if (at + 1 >= bytes.size()) {
+      fault = Utf16Fault{at, "最後の 1 バイトが半端です。2 バイトで 1 単位のはずです"};
+      return out;
+    }
     char32_t c = unit(at);
-    if (c >= 0xDC00 && c <= 0xDFFF) return std::nullopt;
+    if (c >= 0xDC00 && c <= 0xDFFF) {
+      fault = Utf16Fault{at, "下位サロゲートが単独であります"};
+      return out;
+    }
     if (c >= 0xD800 && c <= 0xDBFF) {
-      if (at + 3 >= bytes.size()) return std::nullopt;
-      const char32_t low = unit(at + 2);
-      if (low < 0xDC00 || low > 0xDFFF) return std::nullopt;
+      const char32_t low = at + 3 < bytes.size() ? unit(at + 2) : 0;
+      if (low < 0xDC00 || low > 0xDFFF) {
+        fault = Utf16Fault{at, "上位サロゲートの後に下位サロゲートがありません"};
+        return out;
+      }
       c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
       at += 2;
     }
     AppendUtf8(out, c);
   }
   return out;
+}
+
+// The line of the text read so far on which the next character stands.
+size_t LineAfter(const std::string& text) {
+  size_t line = 1;
+  for (size_t at = 0; at < text.size(); ++at) {
+    if (text[at] == '\n' || (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] != '\n'))) ++line;
+  }
+  return line;
 }
 
 bool IsLeadByte(unsigned char b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
@@ -72,8 +95,14 @@ TableText TableToUtf8(std::string bytes) {
   const bool littleMark = bytes.compare(0, 2, "\xFF\xFE") == 0;
   if (littleMark || bytes.compare(0, 2, "\xFE\xFF") == 0) {
     const char* name = littleMark ? "UTF-16LE" : "UTF-16BE";
-    if (std::optional<std::string> text = FromUtf16(bytes, !littleMark)) return {std::move(*text), name, {}};
-    return {{}, name, std::string(name) + " の印で始まりますが、途中が " + name + " として読めません"};
+    std::optional<Utf16Fault> fault;
+    std::string text = FromUtf16(bytes, !littleMark, fault);
+    if (!fault) return {std::move(text), name, {}};
+    return {{},
+            name,
+            std::string(name) + " の印で始まりますが、" + std::to_string(LineAfter(text)) +
+                " 行目（ファイルの " + std::to_string(fault->at + 1) + " バイト目）から " + name +
+                " として読めません（" + fault->why + "）"};
   }
   if (IsUtf8(bytes)) return {std::move(bytes), {}, {}};
   if (std::optional<std::string> text = FromCp932(bytes)) return {std::move(*text), "シフトJIS（CP932）", {}};

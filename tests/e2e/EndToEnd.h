@@ -98,12 +98,17 @@ class EndToEnd : public ::testing::Test {
     return p.Count(256, 24, 420, 45, kCyan) > 50 && p.Count(128, 272, 500, 293, kYellow) > 50 && !Question(p);
   }
   static Display* d() { return x->display(); }
-  // Space as a player presses it: a moment after the screen has appeared. (The wait for Space
-  // wants it seen up twice first; a press within a few milliseconds of the picture would fall
-  // into those polls.)
+  // Space as a player presses it: once the game waits for it. (The wait for Space wants it seen
+  // up twice first; a press that came before those polls, as on a busy machine a press a fixed
+  // moment after the picture can, would be taken for one held from before.)
   static void PressSpace() {
-    std::this_thread::sleep_for(150ms);
+    WaitUntilWaiting();
     Tap(d(), XK_space);
+  }
+  // Waits until the game last started sleeps in its wait for a key or a click; a moment when it
+  // does not come to rest.
+  static void WaitUntilWaiting() {
+    if (!WaitUntilWaitingForInput(GameProcess::LastStarted())) std::this_thread::sleep_for(150ms);
   }
 
   static inline XServer* x = nullptr;

@@ -110,6 +110,7 @@ GameProcess::GameProcess(const XServer& x, const Launch& launch, const std::stri
     execv(launch.path.c_str(), argv.data());
     _exit(127);
   }
+  lastStarted_ = pid_;
 }
 
 GameProcess::~GameProcess() {
@@ -150,12 +151,58 @@ std::string GameProcess::Stderr() const { return Slurp(stderrPath_); }
 std::string GameProcess::Stdout() const { return Slurp(stdoutPath_); }
 
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout) {
-  const auto end = std::chrono::steady_clock::now() + timeout;
+  const auto end = std::chrono::steady_clock::now() + timeout * kBusyMachineFactor;
   while (!done()) {
     if (std::chrono::steady_clock::now() > end) return false;
     std::this_thread::sleep_for(20ms);
   }
   return true;
+}
+
+namespace {
+
+// The scheduler's view of a thread: its state letter and how often it has given up or been
+// taken off the processor. Empty state when the thread is gone.
+struct ThreadRun {
+  char state = 0;
+  std::string switches;
+  bool operator==(const ThreadRun&) const = default;
+};
+
+ThreadRun ReadThreadRun(pid_t pid) {
+  const std::string task = "/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid);
+  ThreadRun run;
+  std::ifstream stat(task + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  // The state follows the command name, which is in parentheses and may hold blanks.
+  const size_t close = line.rfind(')');
+  if (close == std::string::npos || close + 2 >= line.size()) return {};
+  run.state = line[close + 2];
+  std::ifstream status(task + "/status");
+  while (std::getline(status, line)) {
+    if (line.find("ctxt_switches") != std::string::npos) run.switches += line;
+  }
+  return run;
+}
+
+}  // namespace
+
+bool WaitUntilWaitingForInput(pid_t pid) {
+  if (pid <= 0) return false;
+  const auto end = std::chrono::steady_clock::now() + 3s * kBusyMachineFactor;
+  ThreadRun last;
+  int stillSamples = 0;
+  while (std::chrono::steady_clock::now() < end) {
+    const ThreadRun now = ReadThreadRun(pid);
+    if (now.state == 0 || now.state == 'Z') return false;
+    // Asleep, and not woken since the last look, three looks 20 ms apart.
+    stillSamples = now.state == 'S' && now == last ? stillSamples + 1 : 0;
+    if (stillSamples == 3) return true;
+    last = now;
+    std::this_thread::sleep_for(20ms);
+  }
+  return false;
 }
 
 Window WaitForErrorWindow(Display* d, const std::function<bool()>& running) {

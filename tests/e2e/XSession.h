@@ -51,6 +51,8 @@ class GameProcess {
   GameProcess(const XServer& x, const Launch& launch, const std::string& runtimeDir);
   ~GameProcess();
   pid_t Pid() const { return pid_; }
+  // The process of the GameProcess made last, which the tests' key presses are meant for.
+  static pid_t LastStarted() { return lastStarted_; }
   // The exit status once the process has ended within the timeout; -1 otherwise.
   int WaitExit(std::chrono::milliseconds timeout);
   bool Running();
@@ -59,6 +61,7 @@ class GameProcess {
 
  private:
   pid_t pid_ = -1;
+  static inline pid_t lastStarted_ = 0;
   std::string stderrPath_, stdoutPath_;
   int status_ = -1;
 };
@@ -66,15 +69,27 @@ class GameProcess {
 // Writes the picture as a PNG file, to look at when a test fails.
 void SavePng(const Picture& p, const std::string& path);
 
-// Waits until `done` holds, checking every 20 ms; false after the timeout.
+// How many times the time an event takes on an idle machine the tests wait for it: on a busy
+// machine of two cores a window is mapped or a screen drawn that much later, and every wait
+// ends as soon as its event comes, so the margin costs nothing when things work.
+inline constexpr int kBusyMachineFactor = 6;
+
+// Waits until `done` holds, checking every 20 ms. `timeout` is what the event takes at most on
+// an idle machine; the wait gives up, false, only after kBusyMachineFactor times that.
 bool WaitFor(const std::function<bool()>& done, std::chrono::milliseconds timeout);
+
+// Waits until the process sleeps in a wait for input: its main thread asleep and not woken for
+// 60 ms (a poll of a few milliseconds wakes it sooner). A key pressed then is seen as a new
+// press, however late the process came to its wait. False when it did not come to rest within
+// a few seconds or has ended.
+bool WaitUntilWaitingForInput(pid_t pid);
 
 // Top-level windows whose UTF-8 title starts with `prefix`.
 std::vector<Window> FindWindows(Display* d, const std::string& prefix);
 std::string Title(Display* d, Window w);
 bool Viewable(Display* d, Window w);
 // The game's own error window (titled just "４択クイズプログラム") once it is on screen; 0 when
-// none came within ten seconds or `running` turned false first.
+// none came within ten seconds (on an idle machine, see WaitFor) or `running` turned false first.
 Window WaitForErrorWindow(Display* d, const std::function<bool()>& running);
 Picture Grab(Display* d, Window w);
 // Sends the close request that a window manager sends when the close box is clicked.

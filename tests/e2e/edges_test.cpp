@@ -152,7 +152,7 @@ TEST_F(Edges, TheErrorWindowWaitsForANewPressNotTheRepeatsOfAHeldSpace) {
   ToTheJudgement(w);
   // Space held at the judgement: the match stops (one question is too few) and the report
   // opens while Space is still down; the keyboard then repeats it.
-  std::this_thread::sleep_for(150ms);
+  WaitUntilWaiting();
   Key(d(), XK_space, true);
   const Window box = ErrorWindow([&] { return game->Running(); });
   ASSERT_NE(box, 0u) << game->Stderr();
@@ -164,7 +164,7 @@ TEST_F(Edges, TheErrorWindowWaitsForANewPressNotTheRepeatsOfAHeldSpace) {
   EXPECT_TRUE(game->Running()) << "the window closed on Space held from the judgement";
   EXPECT_TRUE(Viewable(d(), box));
   Key(d(), XK_space, false);
-  std::this_thread::sleep_for(150ms);
+  WaitUntilWaiting();
   Tap(d(), XK_space);
   EXPECT_EQ(game->WaitExit(2s), 1);
   EXPECT_THAT(game->Stderr(), HasSubstr("問題が足りません"));
@@ -175,7 +175,7 @@ TEST_F(Edges, TheErrorWindowClosesWithItsCloseBoxWhileSpaceIsHeld) {
   const Window w = OnTitle();
   ASSERT_NE(w, 0u) << game->Stderr();
   ToTheJudgement(w);
-  std::this_thread::sleep_for(150ms);
+  WaitUntilWaiting();
   Key(d(), XK_space, true);
   const Window box = ErrorWindow([&] { return game->Running(); });
   ASSERT_NE(box, 0u) << game->Stderr();
@@ -200,7 +200,7 @@ TEST_F(Edges, ACloseRequestDuringTheKeyReleaseWaitTakesEffectOnceTheKeyIsUp) {
   ASSERT_NE(w, 0u) << game->Stderr();
   ToTheJudgement(w);
   // Key 1 held through Space: the second question is drawn and waits for its release.
-  std::this_thread::sleep_for(150ms);
+  WaitUntilWaiting();
   Key(d(), XK_1, true);
   PressSpace();
   ASSERT_TRUE(WaitForScreen(
@@ -257,7 +257,7 @@ TEST_P(SignalsEndTheGame, WithinASecondAndTheLockIsFreeAfterwards) {
     ASSERT_NE(w, 0u) << game->Stderr();
     if (c.moment == Ending::TheKeyReleaseWait) {
       ToTheJudgement(w);
-      std::this_thread::sleep_for(150ms);
+      WaitUntilWaiting();
       Key(d(), XK_1, true);  // held through Space: the next question waits for its release
       PressSpace();
       ASSERT_TRUE(WaitForScreen(

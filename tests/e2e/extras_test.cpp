@@ -57,20 +57,20 @@ TEST_F(Extras, AWholeMatchWithAClickAndKeysLeavesItsSettingsAndRecords) {
   ASSERT_NE(w, 0u) << game->Stderr();
   ASSERT_TRUE(WaitForScreen(w, ExtrasTitle, 5s));
   // S opens the settings; 7 turns the review off and on again; Space goes back.
-  std::this_thread::sleep_for(150ms);
+  WaitUntilWaiting();
   Tap(d(), XK_s);
   ASSERT_TRUE(WaitForScreen(
       w, [](const Picture& p) { return p.Count(240, 24, 400, 45, kCyan) > 50 && !Title(p); }, 5s));
-  std::this_thread::sleep_for(150ms);
+  WaitUntilWaiting();
   Tap(d(), XK_7);
-  std::this_thread::sleep_for(300ms);
+  WaitUntilWaiting();
   Tap(d(), XK_7);
-  std::this_thread::sleep_for(300ms);
+  WaitUntilWaiting();
   PressSpace();
   ASSERT_TRUE(WaitForScreen(w, ExtrasTitle, 5s));
   EXPECT_THAT(Slurp(Config() / "yontaku/settings.ini"), HasSubstr("review=on\n"));
   // A click on the title starts the match.
-  std::this_thread::sleep_for(150ms);
+  WaitUntilWaiting();
   ClickIn(d(), w, 320, 200);
   for (int q = 1; q <= 10; ++q) {
     ASSERT_TRUE(WaitForScreen(w, Question, 5s)) << "question " << q;
@@ -96,7 +96,7 @@ TEST_F(Extras, AWholeMatchWithAClickAndKeysLeavesItsSettingsAndRecords) {
     if (q % 2 == 0) {
       PressSpace();
     } else {
-      std::this_thread::sleep_for(150ms);
+      WaitUntilWaiting();
       ClickIn(d(), w, 600, 300);
     }
     if (q < 10) {

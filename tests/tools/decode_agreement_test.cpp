@@ -126,7 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
         AgreementCase{"QuotedAtTheStart", {1, "\"引用\"です", "\"A\"/B\"/\"\"/D,\""}, nullptr},
         AgreementCase{"BlanksAtTheEnds", {3, "  問　 ", " A / B /C / D  "}, nullptr},
         AgreementCase{"QuotesAndCommas", {4, "\"引用\",カンマ<>", "\"/,/<>/`"}, nullptr},
-        AgreementCase{"BreakMarkAndFullWidthSlash", {1, "一行目`二行目", "Ａ／Ｂ/B/C/D"}, nullptr}),
+        AgreementCase{"BreakMarkAndFullWidthSlash", {1, "一行目`二行目", "Ａ／Ｂ/B/C/D"}, nullptr},
+        AgreementCase{"Formulas", {0, "=HYPERLINK(\"http://example.com\")", "=1+1/+2/-3/@SUM(1)"}, nullptr},
+        AgreementCase{"NumbersAndDates", {1, "1-2", "0012/1e5/12:30/1/2"}, nullptr},
+        AgreementCase{"TruthValuesAndDates", {2, "TRUE", "#N/A/2024年1月2日/１２３/ 12 "}, nullptr},
+        AgreementCase{"LongFormula", {3, "-" + std::string(600, '"'), "=,/B/C/D"}, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

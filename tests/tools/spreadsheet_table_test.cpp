@@ -199,6 +199,81 @@ TEST_F(SpreadsheetTableTest, DecodeForASpreadsheetEncodesBackUnchanged) {
   EXPECT_EQ(Tool("decode " + dat).out, ReadAll(Fixture("plain.tsv")));
 }
 
+// Texts that spreadsheets take for formulas, numbers and dates (formulas.tsv): decode --excel
+// writes the tables that make-fixtures gave LibreOffice Calc, and what Calc saved from them,
+// however it read them, encodes to the same question file.
+TEST_F(SpreadsheetTableTest, FormulasNumbersAndDatesComeBackFromASpreadsheetAsTheSameText) {
+  const std::string dat = temp.Place("formulas.dat");
+  const ToolRun made = Tool("encode " + Fixture("formulas.tsv") + " -o " + dat);
+  ASSERT_EQ(made.status, 0) << made.out;
+  const std::string original = ReadAll(dat);
+  for (const char* table : {"excel-formulas.csv", "excel-formulas.txt"}) {
+    const std::string written = temp.Place(table);
+    ASSERT_EQ(Tool("decode --excel " + dat + " -o " + written).status, 0);
+    EXPECT_EQ(ReadAll(written), ReadAll(Fixture(table))) << table << " is no longer what Calc was given";
+  }
+  EXPECT_THAT(ReadAll(Fixture("excel-formulas.csv")),
+              HasSubstr("\r\n1,=\"=1+1\",=\"1e5\",=\"12:30\",=\"TRUE\",=\"#N/A\"\r\n"));
+  for (const char* saved : {"calc-formulas-evaluated.csv", "calc-formulas-kept.csv"}) {
+    const std::string again = temp.Place(std::string(saved) + ".dat");
+    const ToolRun run = Tool("encode " + Fixture(saved) + " -o " + again);
+    EXPECT_EQ(run.status, 0) << saved << "\n" << run.out;
+    EXPECT_EQ(ReadAll(again), original) << saved;
+  }
+}
+
+// A text that is itself a formula of a text comes back from a spreadsheet as that formula, which
+// encode reads as its inside: such a file gets no spreadsheet table, and the plain one keeps it.
+TEST_F(SpreadsheetTableTest, ATextThatIsItselfATextFormulaGetsNoSpreadsheetTable) {
+  const std::string dat =
+      temp.Write("q.dat", "0," + ScrambleQuizText("=\"x\"") + "<>" + ScrambleQuizText("A/B/C/D") + "\r\n");
+  const ToolRun excel = Tool("decode --excel " + dat + " -o " + temp.Place("q.csv"));
+  EXPECT_EQ(excel.status, 1);
+  EXPECT_THAT(excel.out, HasSubstr(dat + ":1: エラー: 「=\"x\"」は表計算ソフトで保存すると"));
+  const ToolRun plain = Tool("decode " + dat);
+  EXPECT_EQ(plain.status, 0);
+  EXPECT_EQ(plain.out, "0\t=\"=\"\"x\"\"\"\tA\tB\tC\tD\n");
+}
+
+TEST_F(SpreadsheetTableTest, AHeadingRowGetsAHintAndOtherBadCategoriesDoNot) {
+  const std::string heading =
+      temp.Write("heading.csv", "分類,問題文,正解,誤答1,誤答2,誤答3\r\n0,問,A,B,C,D\r\n");
+  EXPECT_THAT(
+      Tool("encode " + heading + " -o " + temp.Place("q.dat")).out,
+      HasSubstr(heading +
+                ":1:1: 分類は 0～5 の数字 1 文字で書いてください: 「分類」。1 行目は見出しの行のようです。"));
+  const std::string later = temp.Write("later.csv", "0,問,A,B,C,D\r\n分類,問,A,B,C,D\r\n9,問,A,B,C,D\r\n");
+  const ToolRun run = Tool("encode " + later + " -o " + temp.Place("q.dat"));
+  EXPECT_THAT(run.out, HasSubstr(later + ":2:1: 分類は 0～5 の数字 1 文字で書いてください: 「分類」\n"));
+  EXPECT_THAT(run.out, Not(HasSubstr("見出し")));
+  const std::string digit = temp.Write("digit.csv", "12,問,A,B,C,D\r\n");
+  EXPECT_THAT(Tool("encode " + digit + " -o " + temp.Place("q.dat")).out, Not(HasSubstr("見出し")));
+}
+
+TEST_F(SpreadsheetTableTest, UnreadableUtf16IsNamedWithItsLineAndByte) {
+  // "0\t問..." in UTF-16LE over two lines, then one byte too many or a lone surrogate.
+  std::string text = "\xFF\xFE";
+  for (char c : std::string("0\tA\tB\tC\tD\tE\r\n1\tA")) text += std::string{c, '\0'};
+  const struct {
+    const char* name;
+    std::string tail;
+    const char* says;
+  } cases[] = {
+      {"odd.txt", "\x42",
+       "2 行目（ファイルの 35 バイト目）から UTF-16LE として読めません（最後の 1 バイトが半端です"},
+      {"low.txt", std::string("\x00\xDC", 2),
+       "2 行目（ファイルの 35 バイト目）から UTF-16LE として読めません（下位サロゲートが"},
+      {"high.txt", std::string("\x00\xD8\x41\x00", 4),
+       "2 行目（ファイルの 35 バイト目）から UTF-16LE として読めません（上位サロゲートの後に"},
+  };
+  for (const auto& c : cases) {
+    const std::string src = temp.Write(c.name, text + c.tail);
+    const ToolRun run = Tool("encode " + src + " -o " + temp.Place("q.dat"));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.out, HasSubstr(src + ": UTF-16LE の印で始まりますが、" + c.says)) << run.out;
+  }
+}
+
 TEST_F(SpreadsheetTableTest, CheckNamesBlankTextsAndCountsEveryWarning) {
   const auto record = [](const std::string& q, const std::string& c) {
     return "0," + ScrambleQuizText(q) + "<>" + ScrambleQuizText(c) + "\r\n";

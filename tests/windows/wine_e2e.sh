@@ -76,8 +76,7 @@ printf 'not a question file\n' > "$work/壊れた.dat"
 game_pid=$!
 err=$(wait_window "４択クイズプログラム$" 90) || fail "no error window"
 activate "$err"
-key space
-wait_exit $game_pid 30 || fail "the error window did not close"
+press_until_exit space $game_pid 30 || fail "the error window did not close"
 [ "$status" -eq 1 ] || fail "a broken file gave status $status"
 game_pid=
 echo "broken file: error window, status 1"
@@ -90,8 +89,7 @@ for named in 'C:\nothere.dat' "$work/フォルダー"; do
   game_pid=$!
   err=$(wait_window "４択クイズプログラム$" 90) || fail "no error window for $named"
   activate "$err"
-  key space
-  wait_exit $game_pid 30 || fail "the error window for $named did not close"
+  press_until_exit space $game_pid 30 || fail "the error window for $named did not close"
   [ "$status" -eq 1 ] || fail "$named gave status $status"
   game_pid=
   echo "$named: error window, status 1"

@@ -52,6 +52,17 @@ wait_exit() {
   return 1
 }
 
+# Presses key $1 once a second until process $2 ends, at most $3 seconds; sets `status`. A
+# window that closes on a new press may show before it takes keys, later on a busy machine:
+# each press is a new one, and the first that comes once it listens closes it.
+press_until_exit() {
+  for _ in $(seq "$3"); do
+    key "$1"
+    wait_exit "$2" 1 && return 0
+  done
+  return 1
+}
+
 # Starts the game EXE under Wine and waits for its window: sets game_pid, id (the window) and
 # name (its caption), which must show COUNT questions.
 start_game() {

@@ -10,6 +10,7 @@
 #include "text/Text.h"
 #include "tools/quizdata/InputKind.h"
 #include "tools/quizdata/Report.h"
+#include "tools/quizdata/SpreadsheetText.h"
 #include "tools/quizdata/Table.h"
 
 namespace {
@@ -38,7 +39,9 @@ std::optional<std::string> ControlIn(const std::string& text, const char* what) 
 
 }  // namespace
 
-std::optional<std::string> TableTrouble(const RawRecord& record, const DecodedRecord& decoded, char separator) {
+std::optional<std::string> TableTrouble(const RawRecord& record, const DecodedRecord& decoded,
+                                        TableStyle style) {
+  const char separator = style.separator;
   if (!InCategoryRange(record.category)) {
     return "分類 " + std::to_string(record.category) + " は " + CategoryRangeText() +
            " の外で、問題表に書けません。";
@@ -51,8 +54,26 @@ std::optional<std::string> TableTrouble(const RawRecord& record, const DecodedRe
            std::to_string(kChoiceCount - 1) + " 個必要）、問題表の " + std::to_string(kTableColumns) +
            " 項目に分けられません。";
   }
+  if (style.forSpreadsheet) {
+    std::vector<std::string> texts = SplitChoices(decoded.choices);
+    texts.insert(texts.begin(), decoded.question);
+    for (const std::string& text : texts) {
+      // The spreadsheet saves such a text as it is, and encode would then read only its inside.
+      if (TextOfFormula(text)) {
+        return "「" + Excerpt(text) +
+               "」は表計算ソフトで保存すると =\"…\" の形のまま残り、encode が中の文字だけを読むため、--excel "
+               "では書けません。--excel なしで書き出してください。";
+      }
+      if (SpreadsheetWouldConvert(text) && Utf8ToChars(TextFormula(text)).size() > kMaxFormulaChars) {
+        return "「" + Excerpt(text) + "」は表計算ソフトが文字のまま開くための式（" +
+               std::to_string(kMaxFormulaChars) +
+               " 文字まで）に収まりません。--excel なしで書き出してください。";
+      }
+    }
+  }
   // Whatever else encode would refuse or read differently: the line is read back as encode reads it.
-  const std::string line = TableLine(record.category, decoded.question, decoded.choices, separator);
+  const std::string line =
+      TableLine(record.category, decoded.question, decoded.choices, separator, style.forSpreadsheet);
   std::string refused;
   const auto row =
       ParseTableLine(line, record.line, separator, [&](size_t, const std::function<std::string()>& message) {
@@ -86,14 +107,15 @@ int DecodeQuizFile(const std::string& path, uint16_t key, std::ostream& table, s
     if (writing && style.forSpreadsheet) table << "\xEF\xBB\xBF";
     while (records.Next(record, problems)) {
       if (writing) {
-        table << TableLine(record.raw.category, record.text.question, record.text.choices, style.separator)
+        table << TableLine(record.raw.category, record.text.question, record.text.choices, style.separator,
+                           style.forSpreadsheet)
               << lineEnd;
         continue;
       }
       // A table of more questions than a file may hold would not encode either.
       if (record.number == kMaxRecords + 1) problems.push_back(TooManyRecords(record.raw.line));
       if (record.decoded) {
-        if (auto why = TableTrouble(record.raw, record.text, style.separator))
+        if (auto why = TableTrouble(record.raw, record.text, style))
           problems.push_back({record.raw.line, *why, true});
       }
       for (const auto& p : problems) {

@@ -8,18 +8,18 @@
 
 #include "quiz/QuizFileReader.h"
 
-// Why a record cannot stand as one table line that encode reads back as the same question (a
-// line break, a tab or another control character in a text, fewer than three "/", a category
-// outside 0 to 5); nothing when it can.
-std::optional<std::string> TableTrouble(const RawRecord& record, const DecodedRecord& decoded,
-                                        char separator = '\t');
-
 // How the table is written: its separator, and for a spreadsheet's double-click a byte-order
 // mark and CR LF line ends.
 struct TableStyle {
   char separator = '\t';
   bool forSpreadsheet = false;
 };
+
+// Why a record cannot stand as one table line that encode reads back as the same question (a
+// line break, a tab or another control character in a text, fewer than three "/", a category
+// outside 0 to 5, a text too long for a spreadsheet's formula); nothing when it can.
+std::optional<std::string> TableTrouble(const RawRecord& record, const DecodedRecord& decoded,
+                                        TableStyle style = {});
 
 // Writes the table of the file at path to `table`, problems to `report`. A file with any record
 // that the table cannot hold gives no table at all: the problems, each with its line, and 1.

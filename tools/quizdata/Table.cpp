@@ -15,6 +15,7 @@
 #include "text/SharedMessages.h"
 #include "text/Text.h"
 #include "tools/quizdata/Characters.h"
+#include "tools/quizdata/SpreadsheetText.h"
 #include "tools/quizdata/TableCells.h"
 
 namespace {
@@ -138,10 +139,18 @@ std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, ch
   }
   size_t faultAt = 0;
   std::string fault;
-  const std::vector<Cell> cells = SplitCells(line, separator, faultAt, fault);
+  std::vector<Cell> cells = SplitCells(line, separator, faultAt, fault);
   if (!fault.empty()) {
     report(columnAt(faultAt), [&] { return fault; });
     return std::nullopt;
+  }
+  // A cell written ="…", as spreadsheets force a text, stands for its text.
+  std::vector<bool> formula(cells.size());
+  for (size_t f = 0; f < cells.size(); ++f) {
+    if (std::optional<std::string> text = TextOfFormula(cells[f].text)) {
+      cells[f].text = std::move(*text);
+      formula[f] = true;
+    }
   }
   const bool tabs = separator == '\t';
   if (cells.size() != kTableColumns) {
@@ -178,9 +187,11 @@ std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, ch
     const size_t cellColumn = columnAt(cell.start);
     columns.push_back(cellColumn);
     // A character's column in the row: a quoted cell has its opening quote and a doubled quote
-    // for every quote before the character.
+    // for every quote before the character. In a formula the cell's own column is named.
     size_t chars = 0, quotes = 0;
-    const auto at = [&] { return cellColumn + (cell.quoted ? 1 : 0) + chars + quotes; };
+    const auto at = [&] {
+      return formula[f] ? cellColumn : cellColumn + (cell.quoted ? 1 : 0) + chars + quotes;
+    };
     bool slashSaid = false, codeSaid = false, controlSaid = false;
     for (size_t pos = 0; pos < field.size(); ++chars) {
       const Utf8Char next = NextUtf8(field, pos);
@@ -229,8 +240,17 @@ std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, ch
   }
   const std::string_view category = cells[0].text;
   if (category.size() != 1 || !InCategoryRange(category[0] - '0')) {
+    // A first row whose category holds no digit at all (分類, category) is a heading row.
+    const std::u32string chars = Utf8ToChars(category);
+    const bool heading =
+        lineNo == 1 && !chars.empty() && std::none_of(chars.begin(), chars.end(), [](char32_t c) {
+          return (c >= U'0' && c <= U'9') || (c >= U'\uFF10' && c <= U'\uFF19');
+        });
     problem(1, [=] {
-      return "分類は " + CategoryRangeText() + " の数字 1 文字で書いてください: 「" + Excerpt(category) + "」";
+      return "分類は " + CategoryRangeText() + " の数字 1 文字で書いてください: 「" + Excerpt(category) + "」" +
+             (heading
+                  ? "。1 行目は見出しの行のようです。問題表には見出しを書かず、1 行目から問題を書いてください。"
+                  : "");
     });
   }
   constexpr size_t kMaxChars = kMaxHalfLength / 4;
@@ -328,9 +348,16 @@ std::string EncodeRows(const std::vector<TableRow>& rows, uint16_t key) {
   return out;
 }
 
-std::string TableLine(int16_t category, const std::string& question, const std::string& choices,
-                      char separator) {
-  std::string line = std::to_string(category) + separator + QuotedCell(question, separator);
-  for (const std::string& piece : SplitChoices(choices)) line += separator + QuotedCell(piece, separator);
+std::string TableCell(std::string_view text, char separator, bool forSpreadsheet) {
+  // Plain tables need the formula form only for a text that would itself read as one.
+  const bool asFormula = forSpreadsheet ? SpreadsheetWouldConvert(text) : TextOfFormula(text).has_value();
+  return QuotedCell(asFormula ? TextFormula(text) : std::string(text), separator);
+}
+
+std::string TableLine(int16_t category, const std::string& question, const std::string& choices, char separator,
+                      bool forSpreadsheet) {
+  std::string line = std::to_string(category) + separator + TableCell(question, separator, forSpreadsheet);
+  for (const std::string& piece : SplitChoices(choices))
+    line += separator + TableCell(piece, separator, forSpreadsheet);
   return line;
 }

@@ -48,7 +48,12 @@ std::string ReadTableFile(const std::string& path);
 // The question file's text for the rows: CR LF records of category and scrambled text.
 std::string EncodeRows(const std::vector<TableRow>& rows, uint16_t key);
 
+// One cell as the table holds it: quoted where the reader needs it, and written ="…" where a
+// spreadsheet program would not keep it as text (forSpreadsheet) or where it would itself read
+// as such a formula.
+std::string TableCell(std::string_view text, char separator, bool forSpreadsheet);
+
 // One table line for a decoded record: the choices text split at its first three "/", each
-// cell quoted where the reader needs it.
+// cell written by TableCell.
 std::string TableLine(int16_t category, const std::string& question, const std::string& choices,
-                      char separator = '\t');
+                      char separator = '\t', bool forSpreadsheet = false);

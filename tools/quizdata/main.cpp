@@ -188,8 +188,9 @@ int Run(int argc, char** argv, std::ostream& out) {
   decode->add_option("FILE", file, "問題ファイル")->type_name("");
   decode->add_option("-o,--output", tableOutput, "書き出す問題表（名前が .csv ならカンマ区切り）")
       ->type_name("FILE");
-  decode->add_flag("--excel", forSpreadsheet,
-                   "表計算ソフトがダブルクリックで開ける形で書く（BOM 付き UTF-8、改行は CR LF）");
+  decode->add_flag(
+      "--excel", forSpreadsheet,
+      "表計算ソフトがダブルクリックで開ける形で書く（BOM 付き UTF-8、改行は CR LF、式や数や日付と読まれる項目は =\"…\"）");
   auto* check = app.add_subcommand("check", "問題ファイルをゲームと同じように読んで問題点を挙げる");
   check->add_option("FILE", file, "問題ファイル")->type_name("");
   for (auto* sub : {encode, decode, check}) {
