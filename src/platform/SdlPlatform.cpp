@@ -180,6 +180,8 @@ void SdlPlatform::Handle(const SDL_Event& event) {
     CloseFromOutside();
   } else if (event.type == SDL_WINDOWEVENT &&
              (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN)) {
+    // The whole window, with the black around the picture when the window is larger than it.
+    shownWidth_ = -1;
     Present({0, 0, Canvas::kWidth, Canvas::kHeight});
   } else if (event.type == wakeType_ && ToldToComeToFront()) {
     BringToFront();

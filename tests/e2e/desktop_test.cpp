@@ -199,10 +199,14 @@ INSTANTIATE_TEST_SUITE_P(EndToEnd, DesktopScale,
                                            Desktop{"GdkScaleNotANumber", 1920, 1080, 96, "x", "", 1}),
                          [](const ::testing::TestParamInfo<Desktop>& info) { return info.param.name; });
 
-// Resizes the window to the whole screen at its top-left corner, as a window manager does when
-// the player asks for full screen (_NET_WM_STATE_FULLSCREEN).
+// Resizes the window to the whole screen and then moves it to the top-left corner, as a window
+// manager does when the player asks for full screen (_NET_WM_STATE_FULLSCREEN). Between the two,
+// part of the window lies off the screen: what comes into view must be drawn again.
 void MakeFullScreen(Display* d, Window w, int width, int height) {
-  XMoveResizeWindow(d, w, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XResizeWindow(d, w, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(d, False);
+  std::this_thread::sleep_for(300ms);
+  XMoveWindow(d, w, 0, 0);
   XSync(d, False);
 }
 
