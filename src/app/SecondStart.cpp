@@ -28,6 +28,9 @@ std::string SecondStartMessage(const std::string& note, const Options& options) 
     asked += options.extras ? "おまけモード" : "おまけなしのゲーム";
   }
   if (asked.empty()) return "";
+  // The system's box draws with its UI font, which may have no Japanese: an English line as well.
   return "すでに起動しています。起動中のゲームを前に出しました。\n" + asked +
-         "で遊ぶには、起動中のゲームを終了してから、もう一度起動してください。";
+         "で遊ぶには、起動中のゲームを終了してから、もう一度起動してください。\n"
+         "Yontaku is already running and has been brought to the front; close it first to play another "
+         "question file or to switch the extras mode.";
 }

@@ -32,6 +32,7 @@ TEST(SecondStart, SaysWhatTheRunningGameWillNotTake) {
       EXPECT_EQ(said, "") << c.name;
     } else {
       EXPECT_THAT(said, HasSubstr("すでに起動しています")) << c.name;
+      EXPECT_THAT(said, HasSubstr("Yontaku is already running")) << c.name;
       EXPECT_THAT(said, HasSubstr(c.said)) << c.name;
     }
   }
