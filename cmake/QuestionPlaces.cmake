@@ -9,10 +9,13 @@ if(YONTAKU_SYSTEM STREQUAL "windows")
   set(YONTAKU_USER_FOLDER "%APPDATA%/${YONTAKU_FOLDER_NAME}")
   set(YONTAKU_USER_CONFIG_FOLDER "%APPDATA%/${YONTAKU_FOLDER_NAME}")
   set(YONTAKU_USER_FOLDER_USUAL "")
-  # The bundled questions lie in data\ beside the programs, so that quizdata.dat beside the game
-  # stays the player's own place, as on Linux.
-  set(YONTAKU_BUNDLED_QUESTIONS "data/quizdata.dat")
+  # The bundled questions lie in data\ beside the programs, under a name of their own: a zip
+  # unpacked without its folders puts them beside the game, where quizdata.dat stays the player's
+  # own place, as on Linux. There they are taken last, and so are the sounds.
+  set(YONTAKU_BUNDLED_QUESTIONS "data/bundled-quizdata.dat")
   set(YONTAKU_BUNDLED_SOUNDS "data/sounds")
+  set(YONTAKU_FLAT_BUNDLED_QUESTIONS "bundled-quizdata.dat")
+  set(YONTAKU_FLAT_SOUNDS 1)
 elseif(YONTAKU_SYSTEM STREQUAL "web")
   # The page keeps the player's files in the browser's IndexedDB, mounted on /player before the
   # game starts, and loads the bundle into the game's own folder, /game, with the questions and
@@ -23,6 +26,8 @@ elseif(YONTAKU_SYSTEM STREQUAL "web")
   set(YONTAKU_USER_FOLDER_USUAL "")
   set(YONTAKU_BUNDLED_QUESTIONS "data/quizdata.dat")
   set(YONTAKU_BUNDLED_SOUNDS "data/sounds")
+  set(YONTAKU_FLAT_BUNDLED_QUESTIONS "")
+  set(YONTAKU_FLAT_SOUNDS 0)
 else()
   set(YONTAKU_USER_FOLDER "$XDG_DATA_HOME/${YONTAKU_FOLDER_NAME}")
   set(YONTAKU_USER_CONFIG_FOLDER "$XDG_CONFIG_HOME/${YONTAKU_FOLDER_NAME}")
@@ -32,6 +37,8 @@ else()
   file(RELATIVE_PATH YONTAKU_BIN_TO_DATA ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR})
   set(YONTAKU_BUNDLED_QUESTIONS "${YONTAKU_BIN_TO_DATA}/yontaku/quizdata.dat")
   set(YONTAKU_BUNDLED_SOUNDS "${YONTAKU_BIN_TO_DATA}/yontaku/sounds")
+  set(YONTAKU_FLAT_BUNDLED_QUESTIONS "")
+  set(YONTAKU_FLAT_SOUNDS 0)
 endif()
 target_compile_definitions(yontaku_system PRIVATE YONTAKU_FOLDER_NAME="${YONTAKU_FOLDER_NAME}"
                            YONTAKU_USER_FOLDER="${YONTAKU_USER_FOLDER}"
@@ -39,4 +46,6 @@ target_compile_definitions(yontaku_system PRIVATE YONTAKU_FOLDER_NAME="${YONTAKU
                            YONTAKU_USER_CONFIG_FOLDER="${YONTAKU_USER_CONFIG_FOLDER}")
 target_compile_definitions(yontaku_app PRIVATE YONTAKU_BUNDLED_QUESTIONS="${YONTAKU_BUNDLED_QUESTIONS}"
                            YONTAKU_BUNDLED_SOUNDS="${YONTAKU_BUNDLED_SOUNDS}"
+                           YONTAKU_FLAT_BUNDLED_QUESTIONS="${YONTAKU_FLAT_BUNDLED_QUESTIONS}"
+                           YONTAKU_FLAT_SOUNDS=${YONTAKU_FLAT_SOUNDS}
                            YONTAKU_PROGRAM_FILE="$<TARGET_FILE_NAME:yontaku>")

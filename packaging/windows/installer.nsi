@@ -1,19 +1,12 @@
 ; The Windows installer: per user, without administrator rights, into
 ; %LOCALAPPDATA%\Programs\Yontaku. makensis gets VERSION, STAGE (the unpacked package),
-; FILES (the generated lists of files to install and remove), ICON and OUTFILE with /D.
+; FILES (the generated lists of files to install and remove), UNINSTALLER (made from
+; uninstaller.nsi), COMMON (common.nsh), ICON and OUTFILE with /D.
 Unicode true
 Target amd64-unicode
 ManifestDPIAware true
 RequestExecutionLevel user
 SetCompressor /SOLID lzma
-
-!define APPKEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Yontaku"
-!define SHORTCUT "$SMPROGRAMS\４択クイズ.lnk"
-; The second shortcut starts the game in its extras mode (おまけモード).
-!define EXTRAS_SHORTCUT "$SMPROGRAMS\４択クイズ（おまけつき）.lnk"
-; The running game holds this mutex (its single-instance lock). Windows keeps a running
-; program's file open: replacing or removing files under it would leave a mixed install.
-!define GAME_MUTEX "Local\yontaku.single-instance"
 
 Name "４択クイズ (Yontaku) ${VERSION}"
 OutFile "${OUTFILE}"
@@ -23,47 +16,60 @@ BrandingText "Yontaku ${VERSION}"
 
 !include "MUI2.nsh"
 !define MUI_ICON "${ICON}"
-!define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\yontaku.exe"
 !insertmacro MUI_PAGE_LICENSE "${STAGE}\LICENSE.txt"
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE DirectoryLeave
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
-!insertmacro MUI_UNPAGE_CONFIRM
-!insertmacro MUI_UNPAGE_INSTFILES
 !insertmacro MUI_LANGUAGE "Japanese"
 !insertmacro MUI_LANGUAGE "English"
 
-LangString GameRunning ${LANG_JAPANESE} "４択クイズが起動しています。ゲームを終了してから「再試行」を押してください。$\r$\n「キャンセル」を押すと、何も変えずに終わります。"
-LangString GameRunning ${LANG_ENGLISH} "４択クイズ (Yontaku) is running. Close the game, then press Retry.$\r$\nCancel ends here and changes nothing."
+!include "${COMMON}"
 
-; Goes on once no game runs. While one runs, asks the player to close it (Retry) or to stop
-; (Cancel); run silently (/S) it stops at once. Stopping changes nothing and ends with status 2.
-!macro REQUIRE_GAME_CLOSED UN
-Function ${UN}RequireGameClosed
-  retry:
-    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "${GAME_MUTEX}") p .r0'
-    IntPtrCmp $0 0 closed
-    System::Call 'kernel32::CloseHandle(p r0)'
-    IfSilent stop
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(GameRunning)" IDRETRY retry
-  stop:
-    SetErrorLevel 2
-    Quit
-  closed:
+LangString OtherFolder ${LANG_JAPANESE} "４択クイズはすでに $R9 にインストールされています。別のフォルダーにインストールすると、前のフォルダーがアプリの一覧から消えたまま残ります。$\r$\n同じフォルダーを選ぶか、先に前のものをアンインストールしてください。"
+LangString OtherFolder ${LANG_ENGLISH} "４択クイズ (Yontaku) is already installed in $R9. Installing into another folder would leave that one behind, gone from the list of apps.$\r$\nChoose the same folder, or uninstall the earlier one first."
+
+; Goes on when no other install is there, or $INSTDIR is that one; else says so (not when
+; silent) and sets the error flag.
+Function CheckSameFolder
+  ClearErrors
+  ReadRegStr $R9 HKCU "Software\Yontaku" "InstallDir"
+  IfErrors same
+  StrCmp $R9 "" same
+  IfFileExists "$R9\yontaku.exe" 0 same
+  ; StrCmp compares without regard to case, as Windows names folders.
+  StrCmp $R9 $INSTDIR same
+  IfSilent +2
+  MessageBox MB_OK|MB_ICONEXCLAMATION "$(OtherFolder)"
+  SetErrors
+  Return
+  same:
+  ClearErrors
 FunctionEnd
-!macroend
-!insertmacro REQUIRE_GAME_CLOSED ""
-!insertmacro REQUIRE_GAME_CLOSED "un."
+
+; Another folder while an install exists elsewhere ends with status 3 and changes nothing.
+Function RequireSameFolder
+  Call CheckSameFolder
+  IfErrors 0 +3
+  SetErrorLevel 3
+  Quit
+FunctionEnd
+
+; The folder page stays until the folder is the installed one.
+Function DirectoryLeave
+  Call CheckSameFolder
+  IfErrors 0 +2
+  Abort
+FunctionEnd
 
 ; Asked before the first page, and again just before anything is written or removed, in case
 ; the game was started meanwhile.
 Function .onInit
   Call RequireGameClosed
-FunctionEnd
-
-Function un.onInit
-  Call un.RequireGameClosed
+  ; /D= names the folder before this; asked, the folder page checks it.
+  IfSilent 0 +2
+  Call RequireSameFolder
 FunctionEnd
 
 VIProductVersion "${VERSION4}"
@@ -75,9 +81,13 @@ VIAddVersionKey /LANG=${LANG_JAPANESE} "LegalCopyright" "Copyright (c) 2026 The 
 
 Section
   Call RequireGameClosed
+  Call RequireSameFolder
   SetShellVarContext current
+  ; Earlier versions kept the bundled questions under the player's own name.
+  Delete "$INSTDIR\data\quizdata.dat"
   !include "${FILES}\install.nsh"
-  WriteUninstaller "$INSTDIR\uninstall.exe"
+  ; The uninstaller is a program of its own (uninstaller.nsi), which reports what it did.
+  File "/oname=uninstall.exe" "${UNINSTALLER}"
   CreateShortcut "${SHORTCUT}" "$INSTDIR\yontaku.exe" "" "$INSTDIR\yontaku.exe" 0
   CreateShortcut "${EXTRAS_SHORTCUT}" "$INSTDIR\yontaku.exe" "--extras" "$INSTDIR\yontaku.exe" 0
 
@@ -94,16 +104,3 @@ Section
   WriteRegDWORD HKCU "${APPKEY}" "EstimatedSize" ${SIZE_KB}
 SectionEnd
 
-; Removes exactly what the installer put down. The player's own questions in
-; %APPDATA%\yontaku\ are theirs and stay.
-Section "Uninstall"
-  Call un.RequireGameClosed
-  SetShellVarContext current
-  !include "${FILES}\uninstall.nsh"
-  Delete "$INSTDIR\uninstall.exe"
-  RMDir "$INSTDIR"
-  Delete "${SHORTCUT}"
-  Delete "${EXTRAS_SHORTCUT}"
-  DeleteRegKey HKCU "${APPKEY}"
-  DeleteRegKey HKCU "Software\Yontaku"
-SectionEnd

@@ -99,7 +99,8 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
   auto* fileOption =
       app.add_option("FILE", file, "遊ぶ問題ファイル（" + std::string(kQuestionFileName) + " の形式）");
   const std::string scales = std::to_string(kMinScale) + "～" + std::to_string(kMaxScale);
-  auto* scale = app.add_option("--scale", scaleText, "画面の倍率 " + scales + "（既定 1）")->type_name("N");
+  auto* scale = app.add_option("--scale", scaleText, "画面の倍率 " + scales + "（既定は画面の DPI に合う倍率）")
+                    ->type_name("N");
   bool extras = false;
   app.add_flag("--extras", extras, "おまけモードで遊ぶ（正解の表示、記録、ふりかえり、マウスなど）");
   app.set_version_flag("--version", "yontaku " + kVersion, "版を表示して終わる");

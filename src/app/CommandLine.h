@@ -7,7 +7,7 @@
 
 struct Options {
   std::string file;     // empty: look in the usual places
-  int scale = 1;        // the window shows the picture this many times larger
+  int scale = 0;        // the window shows the picture this many times larger; 0: as the desktop asks
   bool extras = false;  // おまけモード: --extras, or YONTAKU_EXTRAS=1
 };
 

@@ -13,7 +13,7 @@
 namespace fs = std::filesystem;
 
 std::vector<QuestionFilePlace> QuestionFilePlaces(const std::string& appPath, const std::string& userFolder,
-                                                  const std::string& bundled) {
+                                                  const std::string& bundled, const std::string& flatBundled) {
   const std::string unknown = "実行ファイルのフォルダーが分かりません";
   const fs::path exe = Utf8Path(appPath.empty() ? "（実行ファイルのフォルダー）" : appPath);
   std::vector<QuestionFilePlace> places{{PathUtf8(exe / kQuestionFileName), appPath.empty() ? unknown : ""}};
@@ -23,23 +23,32 @@ std::vector<QuestionFilePlace> QuestionFilePlaces(const std::string& appPath, co
   const fs::path installed = exe / Utf8Path(bundled);
   places.push_back(
       {PathUtf8(appPath.empty() ? installed : installed.lexically_normal()), appPath.empty() ? unknown : ""});
+  if (!flatBundled.empty())
+    places.push_back({PathUtf8(exe / Utf8Path(flatBundled)), appPath.empty() ? unknown : ""});
   return places;
 }
 
 std::vector<QuestionFilePlace> QuestionFilePlaces() {
-  return QuestionFilePlaces(AppPath(), UserDataFolder(), YONTAKU_BUNDLED_QUESTIONS);
+  return QuestionFilePlaces(AppPath(), UserDataFolder(), YONTAKU_BUNDLED_QUESTIONS,
+                            YONTAKU_FLAT_BUNDLED_QUESTIONS);
 }
 
 std::string QuestionFilePlacesHelp() {
-  // The bundled file's folder, with this system's separators and one at the end.
-  fs::path bundled = Utf8Path(YONTAKU_BUNDLED_QUESTIONS).parent_path().make_preferred();
+  // The bundled file's folder, with this system's separators and one at the end; with the file's
+  // name when that differs from the player's.
+  const fs::path bundledFile = Utf8Path(YONTAKU_BUNDLED_QUESTIONS);
+  fs::path bundled = bundledFile.parent_path().make_preferred();
   bundled /= "";
+  if (PathUtf8(bundledFile.filename()) != kQuestionFileName) bundled /= bundledFile.filename();
+  const std::string flat = YONTAKU_FLAT_BUNDLED_QUESTIONS;
   const std::string program = YONTAKU_PROGRAM_FILE;
   std::string help =
       "問題ファイルを指定しないときは、次の順に " + std::string(kQuestionFileName) + " を探します:\n";
   help += "  実行ファイル " + program + " と同じフォルダー\n";
   help += "  " + UserDataFolderNamed() + "\n";
   help += "  " + program + " のフォルダーから見た " + PathUtf8(bundled) + "\n";
+  if (!flat.empty())
+    help += "  " + program + " と同じフォルダーの " + flat + "（フォルダーなしで展開したとき）\n";
   return help;
 }
 

@@ -12,6 +12,7 @@
 #include "app/ExtrasFiles.h"
 #include "app/Main.h"
 #include "app/QuestionFilePlaces.h"
+#include "app/SecondStart.h"
 #include "app/SoundFolders.h"
 #include "platform/ErrorBox.h"
 #include "platform/SdlPlatform.h"
@@ -62,13 +63,17 @@ int Run(int argc, char** argv) {
     if (*line.exitNow == 1 && DesktopSession()) ShowErrorBox(BoxText(mistakes.str()));
     return *line.exitNow;
   }
-  // A second instance ends silently, before any window exists, even when it names another file
-  // or scale; it only asks the running game to show its window in front. --help and --version
-  // answer before this.
+  // A second instance ends with status 0, before any window exists; it asks the running game to
+  // show its window in front. Where the system keeps the running game's note (Windows), another
+  // file or the extras mode switched on or off is said in a message box; elsewhere it ends
+  // silently. --help and --version answer before this.
   if (!AcquireSingleInstanceLock()) {
     TellRunningGameToComeToFront();
+    const std::string said = SecondStartMessage(RunningGameNote(), line.options);
+    if (!said.empty() && DesktopSession()) ShowNoticeBox(said);
     return 0;
   }
+  LeaveRunningGameNote(RunningGameNoteOf(line.options));
   static GameState state;  // the one game state of the whole run
   SdlPlatform io(line.options.scale);
   const std::string questionFile =

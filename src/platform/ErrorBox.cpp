@@ -124,3 +124,7 @@ void ShowErrorBox(const std::string& message) noexcept {
   }
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, message.c_str(), nullptr);
 }
+
+void ShowNoticeBox(const std::string& message) noexcept {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kTitle, message.c_str(), nullptr);
+}

@@ -8,3 +8,7 @@
 // cannot draw on) SDL's own message box shows it instead, if it can. Shows nothing where SDL
 // has no display to show it on. Never throws: it runs while the game is already failing.
 void ShowErrorBox(const std::string& message) noexcept;
+
+// Shows a notice in the system's own message box, which draws with the system's UI font, and
+// returns once the player has closed it. Shows nothing where SDL has no display to show it on.
+void ShowNoticeBox(const std::string& message) noexcept;

@@ -74,6 +74,7 @@ void SdlPlatform::Open() {
   FontFace face = FindJapaneseFace();
   window_ = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Canvas::kWidth * scale_,
                              Canvas::kHeight * scale_, SDL_WINDOW_HIDDEN);
+  placement_ = {0, 0, scale_};
   if (!window_) throw GameError(std::string("ウィンドウを作れませんでした: ") + SDL_GetError());
   RequireWindowSurface(window_);
   canvas_ = std::make_unique<Canvas>(face);
@@ -107,15 +108,26 @@ void SdlPlatform::Show() { SDL_ShowWindow(window_); }
 void SdlPlatform::Refresh() { Present(canvas_->TakeChanged()); }
 
 // Copies an area of the surface to the window; the rest of the window already shows the rest.
-void SdlPlatform::Present(const Canvas::Area& area) {
-  if (area.Empty()) return;
+void SdlPlatform::Present(Canvas::Area area) {
   SDL_Surface* screen = SDL_GetWindowSurface(window_);
   if (!screen) return;
+  if (screen->w != shownWidth_ || screen->h != shownHeight_) {
+    // The window manager resized the window (full screen, or a maximise that ignores the fixed
+    // size): the picture goes in the middle, as large as whole pixels allow, with black around it.
+    shownWidth_ = screen->w;
+    shownHeight_ = screen->h;
+    placement_ = CentredPlacement(screen->w, screen->h);
+    SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, 0, 0, 0));
+    area = {0, 0, Canvas::kWidth, Canvas::kHeight};
+    ShowWindowSurface(window_, {0, 0, screen->w, screen->h});
+  }
+  if (area.Empty()) return;
   SDL_Rect from{area.x, area.y, area.w, area.h};
   // Only the presentation is enlarged (SDL scales blits nearest-neighbour); everything is drawn
   // and measured at 640 x 320.
-  SDL_Rect to{area.x * scale_, area.y * scale_, area.w * scale_, area.h * scale_};
-  if (scale_ == 1) {
+  const int s = placement_.scale;
+  SDL_Rect to{placement_.x + area.x * s, placement_.y + area.y * s, area.w * s, area.h * s};
+  if (s == 1) {
     SDL_BlitSurface(SurfaceOf(*canvas_), &from, screen, &to);
   } else {
     SDL_BlitScaled(SurfaceOf(*canvas_), &from, screen, &to);
@@ -168,6 +180,8 @@ void SdlPlatform::Handle(const SDL_Event& event) {
     CloseFromOutside();
   } else if (event.type == SDL_WINDOWEVENT &&
              (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SHOWN)) {
+    // The whole window, with the black around the picture when the window is larger than it.
+    shownWidth_ = -1;
     Present({0, 0, Canvas::kWidth, Canvas::kHeight});
   } else if (event.type == wakeType_ && ToldToComeToFront()) {
     BringToFront();
@@ -197,8 +211,13 @@ int SdlPlatform::Watch(void* self, SDL_Event* event) {
   } else if (event->type == SDL_MOUSEBUTTONDOWN && event->button.button == SDL_BUTTON_LEFT &&
              !platform->click_) {
     // SDL turns a tap into a press of the main button too. The window shows the surface
-    // `scale_` times larger.
-    platform->click_ = Click{event->button.x / platform->scale_, event->button.y / platform->scale_};
+    // enlarged, perhaps with a black border; a click on the border lies outside the picture.
+    const Placement& at = platform->placement_;
+    const auto inPicture = [&](int windowPixel, int offset) {
+      const int d = windowPixel - offset;
+      return d >= 0 ? d / at.scale : -1 - (-1 - d) / at.scale;  // rounded down
+    };
+    platform->click_ = Click{inPicture(event->button.x, at.x), inPicture(event->button.y, at.y)};
   }
   return 0;
 }

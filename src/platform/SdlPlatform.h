@@ -8,11 +8,13 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/WindowScale.h"
 
 class SdlPlatform final : public Platform {
  public:
   // Creates the fixed window, hidden, with its 640 x 320 surface and fonts. The window is
-  // `scale` times larger and shows the surface enlarged, pixel by pixel.
+  // `scale` times larger (0: as many times as the desktop asks) and shows the surface enlarged,
+  // pixel by pixel.
   explicit SdlPlatform(int scale = 1);
   ~SdlPlatform() override;
 
@@ -38,7 +40,7 @@ class SdlPlatform final : public Platform {
   // A close request from outside the program, for the window that is open now.
   static void CloseFromOutside();
   void Handle(const SDL_Event& event);
-  void Present(const Canvas::Area& area);
+  void Present(Canvas::Area area);
   // Asked by a later start of the game: the window comes up in front of the others.
   void BringToFront();
   // Called from the lock's thread when a later start asks: ends a pump's wait for an event.
@@ -47,6 +49,9 @@ class SdlPlatform final : public Platform {
   static inline SdlPlatform* current_ = nullptr;
   static inline Uint32 wakeType_ = static_cast<Uint32>(-1);
   int scale_ = 1;
+  // Where the picture is shown in the window, for the window's size when last drawn.
+  Placement placement_;
+  int shownWidth_ = -1, shownHeight_ = -1;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Canvas> canvas_;
   // A key-down seen since the previous query of that key.

@@ -31,3 +31,8 @@ bool WaitForEvent(SDL_Event& event, int timeoutMs);
 // The colour depth of the screen that `window` is on, in bits per pixel (8, 24, 30); 0 when the
 // window system does not say. SDL names no pixel format for the depths it cannot draw on.
 int ScreenDepth(SDL_Window* window);
+
+// How many times larger than at 96 dots per inch the desktop asks pictures to be drawn, as a
+// whole number rounded down (144 dots per inch is 1, 192 is 2); 1 when the desktop does not say.
+// Asked once SDL's video subsystem runs, before the window is made.
+int DesktopScale();

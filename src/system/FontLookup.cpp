@@ -42,5 +42,9 @@ FontFace FindJapaneseFace() {
   message.append(beside->empty() ? std::string("実行ファイルのフォルダー") : Visible(*beside));
   message.append(" にある日本語のフォントファイル（.ttf / .ttc / .otf）\n");
   message.append("日本語の等幅フォントのファイルを yontaku.exe と同じフォルダーに置いてください。");
+  // Without a Japanese face the system's own box may draw the lines above as empty boxes.
+  message.append(
+      "\nNo Japanese fixed-pitch font was found: put a Japanese fixed-pitch font file (.ttf, .ttc, "
+      ".otf) in the folder of yontaku.exe, or install MS Gothic or BIZ UDGothic.");
   throw GameError(message);
 }

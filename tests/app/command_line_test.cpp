@@ -62,14 +62,14 @@ TEST(ExtrasVariableTest, OneAndZeroAndEmptyAreReadAndAnythingElseIsRefused) {
   }
 }
 
-TEST_F(CommandLineTest, TheScaleComesFromTheOptionElseTheEnvironmentElseIsOne) {
+TEST_F(CommandLineTest, TheScaleComesFromTheOptionElseTheEnvironmentElseTheDesktop) {
   struct Case {
     std::vector<std::string> args;
     const char* env;
     int scale;
   } cases[] = {
-      {{}, nullptr, 1},
-      {{}, "", 1},
+      {{}, nullptr, 0},  // the desktop's scale, chosen once the display is open
+      {{}, "", 0},
       {{"--scale", "2"}, nullptr, 2},
       {{"--scale=4"}, nullptr, 4},
       {{}, "3", 3},

@@ -38,6 +38,18 @@ TEST(QuestionFilePlaces, BesideTheGameThenTheUsersDataThenTheInstalledShare) {
               ::testing::Contains("/home/u/link/../data/yontaku/quizdata.dat"));
 }
 
+TEST(QuestionFilePlaces, AZipUnpackedFlatKeepsThePlayersFilesFirstAndItsBundledFileLast) {
+  // The package's layout names the bundled file so that no unpacking makes it quizdata.dat beside
+  // the game: the player's own file in their folder still comes before it.
+  EXPECT_THAT(LookedIn(QuestionFilePlaces("C:/Games/y/", "C:/Users/u/AppData/Roaming/yontaku",
+                                          "data/bundled-quizdata.dat", "bundled-quizdata.dat")),
+              ElementsAre("C:/Games/y/quizdata.dat", "C:/Users/u/AppData/Roaming/yontaku/quizdata.dat",
+                          "C:/Games/y/data/bundled-quizdata.dat", "C:/Games/y/bundled-quizdata.dat"));
+  const auto unknown = QuestionFilePlaces("", "/u", "data/bundled-quizdata.dat", "bundled-quizdata.dat");
+  ASSERT_EQ(unknown.size(), 4u);
+  EXPECT_THAT(unknown[3].skipped, HasSubstr("実行ファイルのフォルダーが分かりません"));
+}
+
 TEST(QuestionFilePlaces, AnUnknownExecutableFolderSkipsThePlacesBesideItAndSaysWhy) {
   const auto places = QuestionFilePlaces("", "/home/u/data/yontaku", "../share/yontaku/quizdata.dat");
   ASSERT_EQ(places.size(), 3u);

@@ -28,7 +28,7 @@ int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-XServer::XServer(int width, int height, int depth) {
+XServer::XServer(int width, int height, int depth, int dotsPerInch) {
   // Xvfb picks a free display itself and writes its number to the pipe once it accepts clients.
   int ready[2];
   if (pipe(ready) != 0) throw std::runtime_error("pipe");
@@ -43,8 +43,14 @@ XServer::XServer(int width, int height, int depth) {
     const std::string fd = std::to_string(ready[1]);
     const std::string screen =
         std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-           nullptr);
+    const std::string dpi = std::to_string(dotsPerInch);
+    if (dotsPerInch > 0) {
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-dpi", dpi.c_str(),
+             "-nolisten", "tcp", nullptr);
+    } else {
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+             nullptr);
+    }
     _exit(127);
   }
   close(ready[1]);
@@ -100,6 +106,7 @@ GameProcess::GameProcess(const XServer& x, const Launch& launch, const std::stri
     setenv("DISPLAY", x.Name().c_str(), 1);
     setenv("XDG_RUNTIME_DIR", runtimeDir.c_str(), 1);
     setenv("XDG_DATA_HOME", data.c_str(), 1);
+    unsetenv("GDK_SCALE");  // the desktop's scale of the machine that runs the tests is not the server's
     for (const auto& [name, value] : launch.env) setenv(name.c_str(), value.c_str(), 1);
     for (const auto& name : launch.unset) unsetenv(name.c_str());
     if (!launch.cwd.empty() && chdir(launch.cwd.c_str()) != 0) _exit(126);

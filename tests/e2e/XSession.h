@@ -13,8 +13,9 @@
 
 class XServer {
  public:
-  // Starts Xvfb on a free display with a screen of the given size and colour depth.
-  explicit XServer(int width = 1024, int height = 768, int depth = 24);
+  // Starts Xvfb on a free display with a screen of the given size and colour depth, and of the
+  // given dots per inch (0: Xvfb's own, 100).
+  explicit XServer(int width = 1024, int height = 768, int depth = 24, int dotsPerInch = 0);
   ~XServer();
   const std::string& Name() const { return name_; }
   Display* display() const { return display_; }

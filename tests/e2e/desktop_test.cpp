@@ -101,6 +101,30 @@ TEST_F(EndToEnd, AWindowDestroyedByAnotherProgramEndsTheGameAsACloseDoes) {
   EXPECT_EQ(game->Stderr(), "");
 }
 
+// The game's window on the server once it is shown; 0 when none came within ten seconds.
+Window ShownGameWindow(const XServer& server) {
+  Window found = 0;
+  WaitFor(
+      [&] {
+        for (Window w : FindWindows(server.display(), kCaption)) {
+          if (Viewable(server.display(), w)) found = w;
+        }
+        return found != 0;
+      },
+      10s);
+  return found;
+}
+
+// The game's window is shown, 640 x 320 times the scale.
+void ExpectShownAtScale(const XServer& server, const GameProcess& game, int scale) {
+  const Window found = ShownGameWindow(server);
+  ASSERT_NE(found, 0u) << game.Stderr();
+  XWindowAttributes a;
+  XGetWindowAttributes(server.display(), found, &a);
+  EXPECT_EQ(a.width, 640 * scale);
+  EXPECT_EQ(a.height, 320 * scale);
+}
+
 // A screen of the given size, the scale asked for, the window that opens and what stderr says.
 struct SmallScreen {
   int width, height, asked, opened;
@@ -115,20 +139,7 @@ TEST_P(Scale, IsTheLargestUpToTheAskedThatFitsTheScreen) {
   fs::create_directories(dir);
   {
     GameProcess game(server, Launch{GAME_PATH, {"--scale", std::to_string(c.asked)}}, dir.string());
-    Window found = 0;
-    WaitFor(
-        [&] {
-          for (Window w : FindWindows(server.display(), kCaption)) {
-            if (Viewable(server.display(), w)) found = w;
-          }
-          return found != 0;
-        },
-        10s);
-    ASSERT_NE(found, 0u) << game.Stderr();
-    XWindowAttributes a;
-    XGetWindowAttributes(server.display(), found, &a);
-    EXPECT_EQ(a.width, 640 * c.opened);
-    EXPECT_EQ(a.height, 320 * c.opened);
+    ExpectShownAtScale(server, game, c.opened);
     if (c.opened < c.asked) {
       EXPECT_THAT(game.Stderr(), HasSubstr("倍率 " + std::to_string(c.opened) + " で開きます"));
     } else {
@@ -145,5 +156,108 @@ INSTANTIATE_TEST_SUITE_P(EndToEnd, Scale,
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
                                   "AsksFor" + std::to_string(info.param.asked);
                          });
+
+}  // namespace
+
+namespace {
+
+// A screen of the given size and dots per inch, GDK_SCALE (empty: unset), --scale (empty: not
+// given) and the scale the window opens at.
+struct Desktop {
+  const char* name;
+  int width, height, dpi;
+  std::string gdkScale, asked;
+  int opened;
+};
+
+class DesktopScale : public ::testing::TestWithParam<Desktop> {};
+
+TEST_P(DesktopScale, WithoutAScaleTheWindowTakesTheDesktopsLargestWholeScaleThatFits) {
+  const Desktop& c = GetParam();
+  XServer server(c.width, c.height, 24, c.dpi);
+  const fs::path dir = fs::temp_directory_path() / ("yontaku-e2e-dpi-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  {
+    Launch launch{GAME_PATH};
+    if (!c.asked.empty()) launch.args = {"--scale", c.asked};
+    if (!c.gdkScale.empty()) launch.env = {{"GDK_SCALE", c.gdkScale}};
+    GameProcess game(server, launch, dir.string());
+    ExpectShownAtScale(server, game, c.opened);
+    EXPECT_EQ(game.Stderr(), "");  // a desktop scale lowered to fit is no news to the player
+  }
+  fs::remove_all(dir);
+}
+
+INSTANTIATE_TEST_SUITE_P(EndToEnd, DesktopScale,
+                         ::testing::Values(Desktop{"Dpi96", 1920, 1080, 96, "", "", 1},
+                                           Desktop{"Dpi144", 1920, 1080, 144, "", "", 1},
+                                           Desktop{"Dpi192", 1920, 1080, 192, "", "", 2},
+                                           Desktop{"Dpi192ScaleOne", 1920, 1080, 192, "", "1", 1},
+                                           Desktop{"Dpi288", 1920, 1080, 288, "", "", 3},
+                                           Desktop{"Dpi384OnASmallScreen", 1920, 1080, 384, "", "", 3},
+                                           Desktop{"GdkScale2", 1920, 1080, 96, "2", "", 2},
+                                           Desktop{"GdkScaleNotANumber", 1920, 1080, 96, "x", "", 1}),
+                         [](const ::testing::TestParamInfo<Desktop>& info) { return info.param.name; });
+
+// Resizes the window to the whole screen and then moves it to the top-left corner, as a window
+// manager does when the player asks for full screen (_NET_WM_STATE_FULLSCREEN). Between the two,
+// part of the window lies off the screen: what comes into view must be drawn again.
+void MakeFullScreen(Display* d, Window w, int width, int height) {
+  XResizeWindow(d, w, static_cast<unsigned>(width), static_cast<unsigned>(height));
+  XSync(d, False);
+  std::this_thread::sleep_for(300ms);
+  XMoveWindow(d, w, 0, 0);
+  XSync(d, False);
+}
+
+TEST(FullScreen, ShowsThePictureCentredAtTheLargestWholeScaleWithBlackAround) {
+  XServer server(1920, 1080);
+  const fs::path dir = fs::temp_directory_path() / ("yontaku-e2e-full-" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  {
+    GameProcess game(server, Launch{GAME_PATH}, dir.string());
+    Display* d = server.display();
+    const Window w = ShownGameWindow(server);
+    ASSERT_NE(w, 0u) << game.Stderr();
+    const auto titleAt = [](const Picture& p, int x, int y, int s) {
+      // The caption line and the prompt of the title, scaled and moved.
+      return p.Count(x + 216 * s, y + 24 * s, x + 430 * s, y + 45 * s, kCyan) > 100 * s * s &&
+             p.Count(x + 176 * s, y + 272 * s, x + 460 * s, y + 293 * s, kYellow) > 100 * s * s;
+    };
+    ASSERT_TRUE(WaitFor([&] { return titleAt(Grab(d, w), 0, 0, 1); }, 10s));
+    MakeFullScreen(d, w, 1920, 1080);
+    // 1920 x 1080 holds the picture three times larger, 960 pixels high: 60 black rows above and below.
+    Picture p;
+    const bool centred = WaitFor(
+        [&] {
+          p = Grab(d, w);
+          return p.width == 1920 && p.height == 1080 && titleAt(p, 0, 60, 3);
+        },
+        10s);
+    if (!centred) SavePng(p, (fs::temp_directory_path() / "yontaku-e2e-full-screen.png").string());
+    ASSERT_TRUE(centred) << "the picture is not centred at scale 3";
+    EXPECT_EQ(p.Count(0, 0, 1919, 59, 0x000000), 1920 * 60);       // black above
+    EXPECT_EQ(p.Count(0, 1020, 1919, 1079, 0x000000), 1920 * 60);  // and below
+    // Still the game: Space goes on to the first question, drawn in the middle as well.
+    Focus(d, w);
+    std::this_thread::sleep_for(150ms);
+    Tap(d, XK_space);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+          const Picture q = Grab(d, w);
+          return q.At(0, 59) == 0 && q.At(4 * 3, 60 + 28 * 3) == kWhite && q.At(635 * 3, 60 + 77 * 3) == kWhite;
+        },
+        10s));
+    // Back to the window's own size: the picture fills it again from its corner.
+    MakeFullScreen(d, w, 640, 320);
+    EXPECT_TRUE(WaitFor(
+        [&] {
+          const Picture q = Grab(d, w);
+          return q.width == 640 && q.At(4, 28) == kWhite && q.At(635, 77) == kWhite;
+        },
+        10s));
+  }
+  fs::remove_all(dir);
+}
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "system/OutputFile.h"
 #include "system/UserDataFolder.h"
 #include "system/windows/NamedMutex.h"
+#include "system/windows/PlainPath.h"
 #include "text/GameError.h"
 #include "text/Utf8Path.h"
 
@@ -129,6 +130,31 @@ TEST(WindowsFolders, ExecutableAndUserFolders) {
   const char* appData = std::getenv("APPDATA");
   ASSERT_NE(appData, nullptr);
   EXPECT_EQ(user, std::string(appData) + "\\yontaku");
+}
+
+TEST(PlainPath, TheLongPathPrefixIsReadAsThePathItNames) {
+  const struct {
+    std::string given, read;
+  } cases[] = {
+      {R"(\\?\C:\own12.dat)", R"(C:\own12.dat)"},
+      {R"(\\?\c:\問題\own.dat)", R"(c:\問題\own.dat)"},
+      {R"(\\?\UNC\server\share\q.dat)", R"(\\server\share\q.dat)"},
+      {R"(--output=\\?\C:\out.dat)", R"(--output=C:\out.dat)"},
+      // Left as they are: no prefix, no plain form, names that only the prefix allows.
+      {R"(C:\own.dat)", R"(C:\own.dat)"},
+      {"--scale", "--scale"},
+      {R"(\\?\Volume{0b1c}\q.dat)", R"(\\?\Volume{0b1c}\q.dat)"},
+      {R"(\\?\C:\a\..\q.dat)", R"(\\?\C:\a\..\q.dat)"},
+      {R"(\\?\C:\a/b.dat)", R"(\\?\C:\a/b.dat)"},
+      {R"(\\?\C:\)" + std::string(300, 'x'), R"(\\?\C:\)" + std::string(300, 'x')},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PlainPathArgument(c.given), c.read) << c.given;
+}
+
+TEST_F(WindowsSystem, AFileNamedWithTheLongPathPrefixIsReadAndWritten) {
+  const std::string file = PlainPathArgument("\\\\?\\" + In("長い形.dat"));
+  ReplaceFile(file, "written");
+  EXPECT_EQ(ReadInputFile(file, 100, "問題ファイル"), "written");
 }
 
 }  // namespace

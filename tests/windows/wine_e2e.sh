@@ -2,10 +2,13 @@
 # The Windows game from its portable zip, unpacked into a folder with a Japanese name, under Wine
 # in its own Xvfb server: the caption shows the bundled count; a whole match is played with the
 # number keys and Space, back to the title; closing the window ends it with status 0; a second
-# start ends silently with status 0 while the first runs; a broken question file, a file that is
-# not there and a folder each show the error window and end with status 1. With --extras a click
+# start ends silently with status 0 while the first runs, and says in a message box when it asks
+# for the extras mode or another file; a broken question file, a file that is
+# not there and a folder each show the error window and end with status 1. A file named in the
+# "\\?\" form is played. With --extras a click
 # leaves the title and M during a question mutes, kept in %APPDATA%\yontaku\settings.ini. With only a
-# proportional face beside it, the game refuses it in a message box and ends with status 1.
+# proportional face beside it, the game refuses it in a message box and ends with status 1; the
+# message ends in an English line and names no vertical (@) face.
 #   wine_e2e.sh WINE_RUN ZIP FONT BUNDLED_TSV PROPORTIONAL_FONT
 set -uo pipefail
 WINE_RUN=$1 zip=$2 font=$3 tsv=$4 proportional=$5
@@ -31,6 +34,18 @@ wait_exit $second 60 || fail "the second start did not end"
 [ "$(xdotool search --onlyvisible --name "^４択クイズプログラム Ver" | wc -l)" -eq 1 ] || fail "a second window opened"
 echo "second start: silent, status 0"
 
+# A second start that asks for what the running game does not play, the extras mode or another
+# file, says so in a message box, and ends with status 0 once it is closed; the game plays on.
+for asked in --extras "$game_dir/data/bundled-quizdata.dat"; do
+  "$WINE_RUN" "$game_dir/yontaku.exe" "$asked" &
+  second=$!
+  box=$(wait_window "４択クイズプログラム$" 60) || fail "a second start with $asked said nothing"
+  close_message_box "$box" $second || fail "the second start's message box did not close"
+  [ "$status" -eq 0 ] || fail "the second start with $asked ended with status $status"
+  kill -0 $game_pid 2> /dev/null || fail "the running game ended"
+  echo "second start with $asked: a message box, status 0"
+done
+
 # A whole match: the title's picture comes back only after the results screen.
 activate "$id"
 sleep 1
@@ -50,6 +65,12 @@ echo "a whole match in $(( $(date +%s) - started )) s"
 
 close_game
 echo "closed: status 0"
+
+# A file named in the "\\?\" form, as Windows' own programs take it (Wine shows / as Z:\).
+long_form=$(printf '\\\\?\\Z:%s' "$(tr / '\\' <<< "$game_dir/data/bundled-quizdata.dat")")
+start_game "$game_dir/yontaku.exe" "$(grep -c . "$tsv")" "$long_form"
+close_game
+echo "$long_form: played"
 
 # The extras mode: the click that activates the window leaves the title (a click goes on there),
 # and M during the question is kept at once in the settings file under %APPDATA%.
@@ -109,21 +130,20 @@ fonts_key='HKEY_LOCAL_MACHINE\Software\Microsoft\Windows NT\CurrentVersion\Fonts
 printf '<?xml version="1.0"?>\n<fontconfig></fontconfig>\n' > "$work/no-fonts.conf"
 rm -f "$game_dir"/*.ttf
 cp "$proportional" "$game_dir/"
+# The same face installed for the user, listed with its vertical twin as Windows' list names them.
+user_fonts_key='HKEY_CURRENT_USER\Software\Microsoft\Windows NT\CurrentVersion\Fonts'
+windows_font=$("$WINE_RUN" winepath -w "$game_dir/$(basename "$proportional")" 2> /dev/null | tr -d '\r')
+"$WINE_RUN" reg add "$user_fonts_key" /v "BIZ UDPGothic & @BIZ UDPGothic (TrueType)" /t REG_SZ \
+  /d "$windows_font" /f > /dev/null 2>&1 || fail "cannot list the proportional font for the user"
 FONTCONFIG_FILE="$work/no-fonts.conf" "$WINE_RUN" "$game_dir/yontaku.exe" 2> "$work/stderr" &
 game_pid=$!
 err=$(wait_window "４択クイズプログラム$" 90) || fail "no message box for a proportional font"
-# The box may show before it takes keys: Return is pressed again until it closes.
-closed=0
-eval "$(xdotool getwindowgeometry --shell "$err")"
-for _ in $(seq 10); do
-  # A click on the box's text, which is smaller than the game's window, gives it the keys.
-  xdotool mousemove --window "$err" $((WIDTH / 2)) $((HEIGHT / 4)) click 1
-  sleep 0.5
-  key Return
-  wait_exit $game_pid 3 && { closed=1; break; }
-done
-[ $closed -eq 1 ] || fail "the message box for a proportional font did not close"
+close_message_box "$err" $game_pid || fail "the message box for a proportional font did not close"
 [ "$status" -eq 1 ] || fail "a proportional font gave status $status"
 game_pid=
 grep -q "等幅ではないため使えません" "$work/stderr" || fail "the refusal does not say why: $(cat "$work/stderr")"
+grep -q "@BIZ" "$work/stderr" && fail "the refusal lists a vertical face: $(cat "$work/stderr")"
+grep -q "^No Japanese fixed-pitch font was found" "$work/stderr" ||
+  fail "the refusal has no English line: $(cat "$work/stderr")"
+"$WINE_RUN" reg delete "$user_fonts_key" /v "BIZ UDPGothic & @BIZ UDPGothic (TrueType)" /f > /dev/null 2>&1
 echo "proportional font: refused in a message box, status 1"

@@ -5,7 +5,9 @@
 # for this user only and finds its bundled questions; the uninstaller, run silently, removes every
 # file the installer put down and its entry in the list of programs, and leaves the player's own
 # %APPDATA%\yontaku\quizdata.dat alone. While the game runs, the installer and the uninstaller
-# change nothing: run silently they end with a non-zero status, asked they stop on Cancel.
+# change nothing: run silently (every form of the uninstaller, the registered quiet command too)
+# they end with status 2, asked they stop on Cancel. Another folder is refused with status 3, and
+# so is an uninstaller with no game beside it.
 #   wine_installer.sh WINE_RUN SETUP ZIP FONT BUNDLED_TSV
 set -uo pipefail
 WINE_RUN=$1 setup=$2 zip=$3 font=$4 tsv=$5
@@ -84,14 +86,29 @@ run_to_end() {
 run_to_end "$setup" /S
 [ "$status" -ne 0 ] || fail "a silent install over the running game ended with status 0"
 unchanged "a silent install over the running game"
-run_to_end "$uninstaller" /S "$here"
-[ "$status" -ne 0 ] || fail "a silent uninstall under the running game ended with status 0"
-unchanged "a silent uninstall under the running game"
-echo "silent install and uninstall while the game runs: status non-zero, nothing changed"
+# The uninstaller in every form that a player or a tool starts it: silent with and without _?=,
+# and the list of programs' own quiet command.
+reg_value() {
+  "$WINE_RUN" reg query "$uninstall_key" /v "$1" 2> /dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_SZ *//p"
+}
+quiet=$(reg_value QuietUninstallString)
+eval "quiet_command=($quiet)"  # a quoted program name and its arguments
+[ "${quiet_command[1]:-}" = /S ] || fail "QuietUninstallString is not silent: $quiet"
+refused_while_running() {
+  run_to_end "$@"
+  [ "$status" -eq 2 ] || fail "$* under the running game ended with status $status, not 2"
+  unchanged "$* under the running game"
+}
+refused_while_running "$uninstaller" /S
+refused_while_running "$uninstaller" /S "$here"
+refused_while_running "${quiet_command[@]}"
+echo "silent install and uninstall (every form) while the game runs: status 2, nothing changed"
 # Asked, the player presses Cancel (Escape) in the question.
-for program in "$setup" "$uninstaller"; do
+uninstall=$(reg_value UninstallString)
+eval "uninstall_command=($uninstall)"
+for program in "$setup" "$uninstaller" "${uninstall_command[0]}"; do
   args=()
-  [ "$program" = "$setup" ] || args=("$here")
+  [ "$program" = "$uninstaller" ] && args=("$here")
   "$WINE_RUN" "$program" "${args[@]}" &
   pid=$!
   box=$(wait_window "４択クイズ \(Yontaku\)" 90) || fail "$program asked nothing while the game runs"
@@ -105,11 +122,26 @@ done
 echo "asked while the game runs: Cancel ends with status non-zero, nothing changed"
 close_game
 
+# Another folder while the game is installed: refused with status 3, nothing written there, the
+# first install kept with its entry.
+run_to_end "$setup" /S '/D=C:\yontaku-elsewhere'
+[ "$status" -eq 3 ] || fail "a silent install into another folder ended with status $status, not 3"
+[ -e "$prefix/drive_c/yontaku-elsewhere" ] && fail "an install into another folder wrote there"
+unchanged "a silent install into another folder"
+# An uninstaller with no game in its folder removes nothing and says so with status 3.
+mkdir -p "$work/empty"
+cp "$uninstaller" "$work/empty/"
+run_to_end "$work/empty/uninstall.exe" /S
+[ "$status" -eq 3 ] || fail "an uninstaller beside no game ended with status $status, not 3"
+unchanged "an uninstaller beside no game"
+echo "another folder: status 3; an uninstaller beside no game: status 3; nothing changed"
+
 # The player's own questions stay when the game goes.
 mkdir -p "$own_dir"
 printf 'own\n' > "$own_dir/quizdata.dat"
-"$WINE_RUN" "$install_dir/uninstall.exe" /S
-# The uninstaller copies itself away and goes on from there; wait for it.
+run_to_end "$install_dir/uninstall.exe" /S
+[ "$status" -eq 0 ] || fail "the silent uninstall ended with status $status"
+# A copy of the uninstaller removes it once it has ended; wait for that.
 wineserver -w
 for _ in $(seq 50); do [ -e "$install_dir" ] || break; sleep 0.2; done
 [ -e "$install_dir" ] && fail "left behind: $(find "$install_dir")"

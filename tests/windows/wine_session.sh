@@ -2,11 +2,12 @@
 # through the build's wine-run, windows found by their captions, screenshots and keys.
 # Needs WINE_RUN; the caller's trap calls wine_session_end.
 
-# Our own X server; -displayfd picks a free display number.
+# Our own X server, of the size that `screen` says (1024x768x24 when unset); -displayfd picks a
+# free display number.
 wine_session_start() {
   export WINEPREFIX=${WINEPREFIX:-$(dirname "$WINE_RUN")/wineprefix}
   work=$(mktemp -d "${TMPDIR:-/tmp}/yontaku-wine-e2e.XXXXXX")
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
+  Xvfb -displayfd 3 -screen 0 "${screen:-1024x768x24}" -nolisten tcp 3> "$work/display" 2> /dev/null &
   xvfb_pid=$!
   for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
   [ -s "$work/display" ] || fail "Xvfb did not start"
@@ -63,10 +64,11 @@ press_until_exit() {
   return 1
 }
 
-# Starts the game EXE under Wine and waits for its window: sets game_pid, id (the window) and
-# name (its caption), which must show COUNT questions.
+# Starts the game EXE under Wine (with ARGS) and waits for its window: sets game_pid, id (the
+# window) and name (its caption), which must show COUNT questions.
+#   start_game EXE COUNT [ARGS...]
 start_game() {
-  "$WINE_RUN" "$1" &
+  "$WINE_RUN" "$1" "${@:3}" &
   game_pid=$!
   id=$(wait_window "４択クイズプログラム Ver" 90) || fail "$1 shows no window"
   name=$(xdotool getwindowname "$id")
@@ -84,6 +86,21 @@ close_game() {
 
 # The picture of the whole screen, as a checksum.
 screen_sum() { import -window root rgb:- 2> /dev/null | md5sum | cut -d' ' -f1; }
+
+# Closes the system's message box BOX of process PID with Return, pressed again until the process
+# ends (the box may show before it takes keys); sets `status`. False when it did not end.
+close_message_box() {
+  local WIDTH HEIGHT X Y SCREEN
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  for _ in $(seq 10); do
+    # A click on the box's text, which is smaller than the game's window, gives it the keys.
+    xdotool mousemove --window "$1" $((WIDTH / 2)) $((HEIGHT / 4)) click 1
+    sleep 0.5
+    key Return
+    wait_exit "$2" 3 && return 0
+  done
+  return 1
+}
 
 # Without a window manager Wine makes a window active, and gives it the keys, when it is clicked.
 activate() {

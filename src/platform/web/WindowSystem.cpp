@@ -68,3 +68,6 @@ bool WaitForEvent(SDL_Event& event, int timeoutMs) {
 
 // The browser converts every picture to the screen's colours itself.
 int ScreenDepth(SDL_Window*) { return 0; }
+
+// The page scales the canvas itself, to the browser's zoom and the device's pixels.
+int DesktopScale() { return 1; }

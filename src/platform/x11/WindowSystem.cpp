@@ -3,6 +3,11 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xresource.h>
+
+#include <cstdlib>
+
+#include "platform/WindowScale.h"
 
 namespace {
 
@@ -78,4 +83,45 @@ int ScreenDepth(SDL_Window* window) {
   XWindowAttributes attributes;
   if (!x.display || !XGetWindowAttributes(x.display, x.window, &attributes)) return 0;
   return attributes.depth;
+}
+
+namespace {
+
+// GDK_SCALE as the desktop sets it for its programs: a whole number from 1; 0 when unset or not one.
+int GdkScale() {
+  const char* text = std::getenv("GDK_SCALE");
+  if (!text || *text < '1' || *text > '9' || text[1] != '\0') return 0;
+  return *text - '0';
+}
+
+// The dots per inch that the desktop asks for: the Xft.dpi resource, which desktops set for
+// their programs, else the screen's own size; 0 when neither says.
+double ServerDotsPerInch(Display* display) {
+  if (const char* resources = XResourceManagerString(display)) {
+    XrmInitialize();
+    if (XrmDatabase db = XrmGetStringDatabase(resources)) {
+      char* type = nullptr;
+      XrmValue value{};
+      double dpi = 0;
+      if (XrmGetResource(db, "Xft.dpi", "Xft.Dpi", &type, &value) && value.addr) dpi = std::atof(value.addr);
+      XrmDestroyDatabase(db);
+      if (dpi > 0) return dpi;
+    }
+  }
+  const int screen = DefaultScreen(display);
+  const int millimetres = DisplayWidthMM(display, screen);
+  return millimetres > 0 ? DisplayWidth(display, screen) * 25.4 / millimetres : 0;
+}
+
+}  // namespace
+
+int DesktopScale() {
+  if (const int scale = GdkScale()) return scale;
+  // A connection of its own: SDL names its display only through a window, and the scale
+  // decides the window's size.
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return 1;
+  const double dpi = ServerDotsPerInch(display);
+  XCloseDisplay(display);
+  return ScaleForDotsPerInch(dpi);
 }

@@ -176,3 +176,8 @@ void TellRunningGameToComeToFront() {
 bool ToldToComeToFront() { return told.exchange(false); }
 
 void SetComeToFrontWakeUp(void (*wake)()) { wakeUp = wake; }
+
+// A later start here only asks for the window (docs/behaviour.md): no note is kept.
+void LeaveRunningGameNote(const std::string&) {}
+
+std::string RunningGameNote() { return ""; }

@@ -10,3 +10,7 @@ void TellRunningGameToComeToFront() {}
 bool ToldToComeToFront() { return false; }
 
 void SetComeToFrontWakeUp(void (*)()) {}
+
+void LeaveRunningGameNote(const std::string&) {}
+
+std::string RunningGameNote() { return ""; }

@@ -119,7 +119,9 @@ bool VisitFontList(const std::function<bool(const std::wstring&, const fs::path&
       int index = 0;
       for (size_t start = 0; !done; ++index) {
         const size_t amp = faces.find(L" & ", start);
-        done = visit(faces.substr(start, amp - start), file, index);
+        const std::wstring face = faces.substr(start, amp - start);
+        // "@MS Gothic" is the same face turned for vertical writing: never one for the screen.
+        if (face.empty() || face[0] != L'@') done = visit(face, file, index);
         if (amp == std::wstring::npos) break;
         start = amp + 3;
       }

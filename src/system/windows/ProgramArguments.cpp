@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "system/windows/PlainPath.h"
 #include "system/windows/Wide.h"
 
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
@@ -12,7 +13,8 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
   LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &n);
   if (!wide) return {argv, argv + argc};
   std::vector<std::string> args;
-  for (int i = 0; i < n; ++i) args.push_back(Narrow(wide[i]));
+  // The program's name first, as it is; then every path in the form the rest of the program reads.
+  for (int i = 0; i < n; ++i) args.push_back(i == 0 ? Narrow(wide[i]) : PlainPathArgument(Narrow(wide[i])));
   LocalFree(wide);
   return args;
 }

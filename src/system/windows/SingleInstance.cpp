@@ -1,5 +1,7 @@
 #include "system/SingleInstance.h"
 
+#include <algorithm>
+#include <cstring>
 #include <cwchar>
 
 #include "system/windows/NamedMutex.h"
@@ -10,6 +12,11 @@ namespace {
 
 // One game per user session: "Local\" names live in the session's own namespace.
 constexpr char kMutexName[] = "Local\\yontaku.single-instance";
+
+// The running game's note: a section of the page file by this name, which the system frees when
+// the game ends.
+constexpr wchar_t kNoteName[] = L"Local\\yontaku.running-game";
+constexpr DWORD kNoteSize = 4096;
 
 // The class that SDL gives every window it makes; the game's caption starts with its title.
 constexpr wchar_t kWindowClass[] = L"SDL_app";
@@ -64,3 +71,34 @@ void TellRunningGameToComeToFront() {
 bool ToldToComeToFront() { return false; }
 
 void SetComeToFrontWakeUp(void (*)()) {}
+
+void LeaveRunningGameNote(const std::string& what) {
+  // Left open until the process ends, so that the note lives as long as the game.
+  static HANDLE section =
+      CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, kNoteSize, kNoteName);
+  if (section == nullptr) return;
+  auto* view = static_cast<char*>(MapViewOfFile(section, FILE_MAP_WRITE, 0, 0, kNoteSize));
+  if (view == nullptr) return;
+  const size_t n = std::min<size_t>(what.size(), kNoteSize - 1);
+  std::memcpy(view, what.data(), n);
+  view[n] = '\0';
+  UnmapViewOfFile(view);
+}
+
+std::string RunningGameNote() {
+  // The game leaves its note at once after taking the lock; a start a few milliseconds later may
+  // come between the two.
+  for (int tries = 0; tries < 25; ++tries) {
+    if (tries > 0) Sleep(20);
+    HANDLE section = OpenFileMappingW(FILE_MAP_READ, FALSE, kNoteName);
+    if (section == nullptr) continue;
+    std::string note;
+    if (const auto* view = static_cast<const char*>(MapViewOfFile(section, FILE_MAP_READ, 0, 0, kNoteSize))) {
+      note.assign(view, strnlen(view, kNoteSize));
+      UnmapViewOfFile(view);
+    }
+    CloseHandle(section);
+    if (!note.empty()) return note;
+  }
+  return "";
+}
