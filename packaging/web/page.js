@@ -207,7 +207,10 @@
     return save;
   }
 
+  // The game writes each file under a hidden name first and renames it into place: only the
+  // file in place is worth keeping.
   function noteChange(path) {
+    if (path.slice(path.lastIndexOf('/') + 1).startsWith('.')) return;
     changed.add(path);
     if (saveTimer === null) saveTimer = setTimeout(() => saveChanges(false), 100);
   }

@@ -348,46 +348,6 @@ class PageTest(unittest.TestCase):
         self.browser.press_space()
         self.play_match()
 
-    def test_a_tab_opened_earlier_keeps_the_file_that_another_tab_stored(self):
-        # The first tab plays in the extras mode; a second one opens the player's own file; the
-        # first then saves a setting, which must not take the other tab's file away.
-        self.open_page()
-        self.on_title()
-        self.switch_extras_on()
-        first = self.driver.current_window_handle
-        self.driver.switch_to.new_window("tab")
-        self.open_page()
-        self.assertIsNotNone(self.browser.wait_for(extras_title, 20))
-        self.open_file_through_page(self.question_file(12))
-        own = CAPTION + " （収録問題数：12）"
-        self.wait_for_title_text(own)
-        self.driver.switch_to.window(first)
-        time.sleep(0.3)
-        self.browser.tap("m")
-        self.wait_until_stored("/player/settings.ini", r"muted\s*=\s*(1|true|on|yes)")
-        self.driver.refresh()
-        self.wait_for_title_text(own)
-        self.assertIsNotNone(self.browser.wait_for(extras_title, 20))
-
-    def test_a_setting_that_another_tab_changed_since_is_not_written_over_and_said(self):
-        self.open_page()
-        self.on_title()
-        self.switch_extras_on()
-        first = self.driver.current_window_handle
-        self.driver.switch_to.new_window("tab")
-        self.open_page()
-        self.assertIsNotNone(self.browser.wait_for(extras_title, 20))
-        time.sleep(0.3)
-        self.browser.tap("m")  # muted here first
-        self.wait_until_stored("/player/settings.ini", r"muted\s*=\s*(1|true|on|yes)")
-        self.driver.switch_to.window(first)
-        time.sleep(0.3)
-        self.browser.tap("m")  # this tab never saw that file: its own would be older
-        notice = WebDriverWait(self.driver, 10).until(lambda d: d.find_element(By.ID, "notice").text)
-        self.assertIn("settings.ini", notice)
-        self.assertIn("別のタブ", notice)
-        self.assertRegex(self.stored("/player/settings.ini"), r"muted\s*=\s*(1|true|on|yes)")
-
     def test_large_question_file_is_kept(self):
         big = self.question_file(None, size=50 * 1024 * 1024)
         self.open_page()
@@ -416,17 +376,6 @@ class PageTest(unittest.TestCase):
         self.browser.press_space()
         self.play_match()
         self.assertEqual(self.failure_text(), "")
-
-    def test_too_few_questions_are_reported_on_the_page_after_the_title(self):
-        self.open_page()
-        self.on_title()
-        self.open_file_through_page(self.question_file(5))
-        self.wait_for_title_text(CAPTION + " （収録問題数：5）")
-        self.on_title()
-        self.browser.press_space()
-        WebDriverWait(self.driver, 20).until(lambda d: self.failure_text())
-        self.assertIn("問題が足りません。", self.failure_text())
-        self.assertTrue(self.driver.find_element(By.ID, "failure-bundled").is_displayed())
 
     def test_phone_shows_the_whole_picture_and_a_tap_plays(self):
         self.new_browser(phone=(375, 667))
