@@ -7,6 +7,13 @@
 # stopped on an error, and keeps the player's files in IndexedDB.
 target_link_options(yontaku PRIVATE -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1
                     -sFORCE_FILESYSTEM=1 -lidbfs.js -sENVIRONMENT=web -sINITIAL_MEMORY=33554432)
+# SDL's audio for the browser calls two of emscripten's JavaScript helpers that only emscripten's
+# own SDL port asks the linker for: the one that resumes the sound on the first key, click or tap
+# (browsers start it suspended), and the one that calls the audio callback.
+# Their names begin with "$", which the build's shell would expand: emcc reads them from a file.
+set(sdl_audio_helpers ${CMAKE_BINARY_DIR}/generated/sdl-audio-helpers.txt)
+file(WRITE ${sdl_audio_helpers} "$autoResumeAudioContext\n$dynCall\n")
+target_link_options(yontaku PRIVATE -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${sdl_audio_helpers})
 # Asyncify must assume that every call through a pointer may lead to a wait. FreeType, SDL_ttf,
 # SDL_mixer and the code page 932 table never call back into the game, so none of them is ever
 # on the stack while it sleeps: left as they are, they make the download 18 KB smaller.

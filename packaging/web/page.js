@@ -1,6 +1,6 @@
 // The page around the game: it loads the bundle into the game's file system, keeps the player's
-// own question file in the browser's IndexedDB, fits the picture to the window, and shows what
-// the game wrote to stderr when it stops on an error.
+// own files in the browser's IndexedDB, fits the picture to the window, and shows what the game
+// wrote to stderr when it stops on an error.
 'use strict';
 
 (function () {
@@ -8,12 +8,17 @@
   const PLAYER_FILE = PLAYER_FOLDER + '/quizdata.dat';
   const NAME_KEY = 'yontaku.questionFileName';
   const EXTRAS_KEY = 'yontaku.extras';
+  // Without site data the switch of the extras mode lives in the page's address instead.
+  const EXTRAS_HASH = '#extras';
   // The bundled sounds of the extras mode, named by make-site.
   const SOUNDS = @SOUNDS@;
 
   const canvas = document.getElementById('canvas');
   const stage = document.getElementById('stage');
+  const loading = document.getElementById('loading');
+  const notice = document.getElementById('notice');
   const fileInput = document.getElementById('file-input');
+  const openFileButton = document.getElementById('open-file');
   const useBundledButton = document.getElementById('use-bundled');
   const inUse = document.getElementById('questions-in-use');
   const failure = document.getElementById('failure');
@@ -22,25 +27,63 @@
   const stderrLines = [];
   let playerFileInUse = false;
 
-  // The largest whole number of times the picture fits; never smaller than the picture itself.
+  // Blocked site data makes every use of localStorage throw; the page then keeps nothing.
+  const storage = (() => {
+    try {
+      const s = window.localStorage;
+      s.getItem(EXTRAS_KEY);
+      return s;
+    } catch (error) {
+      return null;
+    }
+  })();
+  // False once the browser refused its storage: the game is played without saving.
+  let canSave = storage !== null;
+
+  function remembered(key) {
+    try {
+      return storage ? storage.getItem(key) : null;
+    } catch (error) {
+      return null;
+    }
+  }
+
+  function remember(key, value) {
+    try {
+      if (!storage) return;
+      if (value === null) storage.removeItem(key);
+      else storage.setItem(key, value);
+    } catch (error) {
+      console.warn('yontaku: the browser storage refused', key, error);
+    }
+  }
+
+  function say(text) {
+    notice.textContent = text;
+    notice.hidden = false;
+  }
+
+  function sayNothingIsSaved() {
+    say('このブラウザーではこのページのデータを保存できないため、保存せずに遊びます（記録・設定・開いた問題ファイルは残りません）。');
+    openFileButton.disabled = true;
+  }
+
+  // The picture at the largest whole number of times that fits the window, every pixel sharp; a
+  // window narrower than the picture itself (a phone, a large zoom) gets it scaled down smoothly
+  // to fit instead, since cutting it off would hide choices.
   function fitCanvas() {
     const full = document.fullscreenElement === stage;
     const width = full ? window.innerWidth : document.documentElement.clientWidth - 16;
     const height = full ? window.innerHeight : window.innerHeight - 96;
-    const scale = Math.max(1, Math.floor(Math.min(width / 640, height / 320)));
+    const fit = Math.min(width / 640, height / 320);
+    const scale = fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.1);
     canvas.style.width = 640 * scale + 'px';
     canvas.style.height = 320 * scale + 'px';
-  }
-
-  function syncPlayerFiles(fromStorage) {
-    return new Promise(resolve => FS.syncfs(fromStorage, error => {
-      if (error) console.warn('yontaku: the browser storage did not answer', error);
-      resolve();
-    }));
+    canvas.classList.toggle('smooth', fit < 1);
   }
 
   function showQuestionsInUse() {
-    const name = localStorage.getItem(NAME_KEY) || 'quizdata.dat';
+    const name = remembered(NAME_KEY) || 'quizdata.dat';
     inUse.textContent = playerFileInUse ? 'いまの問題: ' + name : 'いまの問題: 付属の問題';
     useBundledButton.hidden = !playerFileInUse;
   }
@@ -50,30 +93,149 @@
     failureText.textContent = lines.map(line => line.replace(/^yontaku: /, '')).join('\n');
     failureBundled.hidden = !playerFileInUse;
     failure.hidden = false;
-    document.getElementById('loading').hidden = true;
+    loading.hidden = true;
   }
 
-  // What the game writes below /player reaches IndexedDB a moment later: after a file written
-  // there is closed, renamed into place or removed.
-  let saving = null;
-  function savePlayerFilesSoon() {
-    if (saving === null) saving = setTimeout(() => syncPlayerFiles(false).then(() => { saving = null; }), 100);
+  // The player's folder reaches IndexedDB file by file, one write after another: only what this
+  // tab wrote, renamed or removed is written, so that a tab opened earlier never puts its older
+  // copy of the folder over the files that another tab stored since. The format is IDBFS's own,
+  // which loads the folder when the page starts.
+  const known = new Map();  // the stored time of each file as this tab last read or wrote it
+  const changed = new Set();
+  let saveTimer = null;
+  let lastSave = Promise.resolve();
+
+  function storedFiles() {
+    const found = [];
+    const walk = folder => {
+      for (const name of FS.readdir(folder)) {
+        if (name === '.' || name === '..') continue;
+        const path = folder + '/' + name;
+        found.push(path);
+        if (FS.isDir(FS.stat(path).mode)) walk(path);
+      }
+    };
+    walk(PLAYER_FOLDER);
+    return found;
   }
+
+  // With its folders below /player first, which IDBFS makes before the files when it loads.
+  function withFolders(paths) {
+    const all = new Set();
+    for (const path of paths) {
+      const parts = path.slice(PLAYER_FOLDER.length + 1).split('/');
+      for (let n = 1; n <= parts.length; ++n) all.add(PLAYER_FOLDER + '/' + parts.slice(0, n).join('/'));
+    }
+    return [...all].sort();
+  }
+
+  function openStore() {
+    return new Promise((resolve, reject) => IDBFS.getDB(PLAYER_FOLDER, (error, db) => {
+      if (error) return reject(error);
+      try {
+        resolve(db.transaction([IDBFS.DB_STORE_NAME], 'readwrite'));
+      } catch (e) {
+        reject(e);
+      }
+    }));
+  }
+
+  // Writes each path as it is now in the game's folder (or removes it when it is gone). A file
+  // that another tab stored since this one read it is left as it is and named in the answer,
+  // unless `overwrite` (the player chose the file).
+  async function store(paths, overwrite) {
+    const transaction = await openStore();
+    const files = transaction.objectStore(IDBFS.DB_STORE_NAME);
+    const skipped = [];
+    const written = new Map();
+    const done = new Promise((resolve, reject) => {
+      transaction.oncomplete = resolve;
+      transaction.onabort = () => reject(transaction.error || new Error('abort'));
+    });
+    // A write that fails (the quota) aborts the transaction, and nothing of it is kept.
+    const fail = error => {
+      console.warn('yontaku: a file of the player could not be read', error);
+      transaction.abort();
+    };
+    for (const path of withFolders(paths)) {
+      const lookup = files.get(path);
+      lookup.onsuccess = () => {
+        const before = lookup.result;
+        const isFolder = before && FS.isDir(before.mode);
+        if (!overwrite && before && !isFolder && before.timestamp.getTime() !== known.get(path)) {
+          skipped.push(path);
+          return;
+        }
+        if (FS.analyzePath(path).exists) {
+          IDBFS.loadLocalEntry(path, (error, entry) => {
+            if (error) return fail(error);
+            written.set(path, entry.timestamp.getTime());
+            files.put(entry, path);
+          });
+        } else if (before) {
+          written.set(path, undefined);
+          files.delete(path);
+        }
+      };
+    }
+    await done;
+    for (const [path, time] of written) {
+      if (time === undefined) known.delete(path);
+      else known.set(path, time);
+    }
+    return skipped;
+  }
+
+  function describe(error) {
+    return error && error.name ? error.name + (error.message ? ': ' + error.message : '') : String(error);
+  }
+
+  // Saves what changed so far, after the saves before it; the promise fails as the storage did.
+  function saveChanges(overwrite) {
+    clearTimeout(saveTimer);
+    saveTimer = null;
+    const paths = [...changed];
+    changed.clear();
+    const save = lastSave.then(() => (canSave && paths.length ? store(paths, overwrite) : []));
+    lastSave = save.then(skipped => {
+      if (skipped.length) {
+        const names = skipped.map(path => path.slice(PLAYER_FOLDER.length + 1)).join('、');
+        say('別のタブで ' + names + ' が変わったため、このタブの変更は保存しませんでした。' +
+            'ページを読み込み直すと、保存された内容で続きます。');
+      }
+    }, error => say('このブラウザーに保存できませんでした（' + describe(error) + '）。'));
+    return save;
+  }
+
+  // The game writes each file under a hidden name first and renames it into place: only the
+  // file in place is worth keeping.
+  function noteChange(path) {
+    if (path.slice(path.lastIndexOf('/') + 1).startsWith('.')) return;
+    changed.add(path);
+    if (saveTimer === null) saveTimer = setTimeout(() => saveChanges(false), 100);
+  }
+
+  // A file written there is saved once it is closed, renamed into place or removed.
   function watchPlayerFiles() {
     const inPlayerFolder = path => typeof path === 'string' && path.startsWith(PLAYER_FOLDER + '/');
     const changes = {
-      close: stream => inPlayerFolder(stream.path) && (stream.flags & 3) !== 0,  // opened for writing
-      rename: (from, to) => inPlayerFolder(to),
-      unlink: path => inPlayerFolder(path),
+      close: stream => (inPlayerFolder(stream.path) && (stream.flags & 3) !== 0 ? [stream.path] : []),
+      rename: (from, to) => [from, to].filter(inPlayerFolder),
+      unlink: path => (inPlayerFolder(path) ? [path] : []),
     };
-    for (const [name, changesPlayerFiles] of Object.entries(changes)) {
+    for (const [name, pathsChanged] of Object.entries(changes)) {
       const call = FS[name];
       FS[name] = function (...args) {
+        const paths = pathsChanged(...args);
         const result = call.apply(FS, args);
-        if (changesPlayerFiles(...args)) savePlayerFilesSoon();
+        paths.forEach(noteChange);
         return result;
       };
     }
+  }
+
+  function loadPlayerFiles() {
+    return new Promise(resolve => FS.syncfs(true, error => resolve(error)));
   }
 
   // The bundle goes below /game, the folder that stands for the game's own; the player's files
@@ -89,9 +251,20 @@
       FS.createPreloadedFile(folder, url.split('/').pop(), url, true, false, undefined, failed(url));
     }
     FS.mkdir(PLAYER_FOLDER);
+    if (!canSave) {
+      sayNothingIsSaved();
+      showQuestionsInUse();
+      return;
+    }
     FS.mount(IDBFS, {}, PLAYER_FOLDER);
     addRunDependency('player-files');
-    syncPlayerFiles(true).then(() => {
+    loadPlayerFiles().then(error => {
+      if (error) {
+        console.warn('yontaku: the browser storage did not answer', error);
+        canSave = false;
+        sayNothingIsSaved();
+      }
+      for (const path of storedFiles()) known.set(path, FS.stat(path).mtime.getTime());
       playerFileInUse = FS.analyzePath(PLAYER_FILE).exists;
       showQuestionsInUse();
       watchPlayerFiles();
@@ -99,27 +272,61 @@
     });
   }
 
-  async function playPlayerFile(file) {
-    if (!file) return;
-    const bytes = new Uint8Array(await file.arrayBuffer());
-    FS.writeFile(PLAYER_FILE, bytes);
-    localStorage.setItem(NAME_KEY, file.name);
-    if (navigator.storage && navigator.storage.persist) navigator.storage.persist();
-    await syncPlayerFiles(false);
-    location.reload();
+  // A game that ends after it first slept returns to no one: Asyncify hands the status of the
+  // resumed main to the promise of whenDone, and only a failure is worth showing.
+  function watchForTheEnd() {
+    if (typeof Asyncify === 'undefined' || !Asyncify.currData) return;
+    Asyncify.whenDone().then(status => {
+      if (status !== 0) showFailure(stderrLines);
+    }, error => {
+      // exit() was called: onExit has the status.
+      if (error && error.name === 'ExitStatus') return;
+      showFailure(stderrLines.concat(['内部エラー: ' + describe(error)]));
+    });
   }
 
-  async function playBundled() {
-    if (FS.analyzePath(PLAYER_FILE).exists) FS.unlink(PLAYER_FILE);
-    localStorage.removeItem(NAME_KEY);
-    await syncPlayerFiles(false);
-    location.reload();
+  async function keepAndReload(action) {
+    try {
+      await action();
+      location.reload();
+    } catch (error) {
+      say('問題ファイルをこのブラウザーに保存できませんでした（' + describe(error) + '）。いまの問題のままです。');
+    }
+  }
+
+  function playPlayerFile(file) {
+    if (!file) return;
+    if (!canSave) {
+      sayNothingIsSaved();
+      return;
+    }
+    keepAndReload(async () => {
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      if (navigator.storage && navigator.storage.persist) navigator.storage.persist();
+      FS.writeFile(PLAYER_FILE, bytes);
+      changed.add(PLAYER_FILE);
+      await saveChanges(true);
+      remember(NAME_KEY, file.name);
+    });
+  }
+
+  function playBundled() {
+    keepAndReload(async () => {
+      if (FS.analyzePath(PLAYER_FILE).exists) FS.unlink(PLAYER_FILE);
+      changed.add(PLAYER_FILE);
+      await saveChanges(true);
+      remember(NAME_KEY, null);
+    });
   }
 
   const extrasSwitch = document.getElementById('extras-mode');
-  extrasSwitch.checked = localStorage.getItem(EXTRAS_KEY) === '1';
+  extrasSwitch.checked = storage ? remembered(EXTRAS_KEY) === '1' : location.hash === EXTRAS_HASH;
   extrasSwitch.addEventListener('change', () => {
-    localStorage.setItem(EXTRAS_KEY, extrasSwitch.checked ? '1' : '0');
+    if (storage) {
+      remember(EXTRAS_KEY, extrasSwitch.checked ? '1' : '0');
+    } else {
+      history.replaceState(null, '', location.pathname + location.search + (extrasSwitch.checked ? EXTRAS_HASH : ''));
+    }
     location.reload();
   });
 
@@ -127,16 +334,16 @@
     canvas: canvas,
     arguments: extrasSwitch.checked ? ['--extras'] : [],
     preRun: [prepareFiles],
+    postRun: [watchForTheEnd],
     print: text => console.log(text),
     printErr: text => {
       console.warn(text);
       stderrLines.push(text);
     },
     onRuntimeInitialized: () => {
-      document.getElementById('loading').hidden = true;
+      loading.hidden = true;
     },
-    // Only a failure before the game's first wait ends up here (Asyncify hands the status of a
-    // main that has slept to no one); the question file is read before that.
+    // A failure before the game's first wait ends here, the question file's among them.
     onExit: status => {
       if (status !== 0) showFailure(stderrLines);
     },
@@ -150,7 +357,7 @@
   }, true);
   for (const button of document.querySelectorAll('button')) button.addEventListener('click', () => button.blur());
 
-  document.getElementById('open-file').addEventListener('click', () => fileInput.click());
+  openFileButton.addEventListener('click', () => fileInput.click());
   fileInput.addEventListener('change', () => playPlayerFile(fileInput.files[0]));
   useBundledButton.addEventListener('click', playBundled);
   failureBundled.addEventListener('click', playBundled);
@@ -168,6 +375,12 @@
   if (location.protocol === 'file:') {
     showFailure(['このページは Web サーバーから開いてください（例: このフォルダーで python3 -m http.server 8000 を実行し、',
                  'http://localhost:8000/ を開く）。']);
+    return;
+  }
+  // The game is WebAssembly; a browser without it (or with it turned off) cannot run it at all.
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    showFailure(['このブラウザーでは WebAssembly が使えないため、ゲームを動かせません。',
+                 'WebAssembly に対応した新しいブラウザーで開くか、WebAssembly を止めている設定を外してください。']);
     return;
   }
   const script = document.createElement('script');

@@ -42,15 +42,24 @@ class Server:
 
 
 class Browser:
-    """Headless Chromium with a profile of its own, so that its IndexedDB starts empty."""
+    """Headless Chromium with a profile of its own, so that its IndexedDB starts empty.
 
-    def __init__(self, width=1400, height=1000):
+    `phone` is (width, height) of a phone's screen, emulated with touch; `prefs` are Chromium's
+    preferences (e.g. site data blocked); `args` more switches of Chromium's own."""
+
+    def __init__(self, width=1400, height=1000, phone=None, prefs=None, args=()):
         self.profile = tempfile.mkdtemp(prefix="yontaku-chromium-")
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for arg in ("--headless=new", "--no-sandbox", "--disable-dev-shm-usage", "--user-data-dir=" + self.profile,
-                    "--window-size=%d,%d" % (width, height), "--no-first-run", "--disable-extensions"):
+                    "--window-size=%d,%d" % (width, height), "--no-first-run", "--disable-extensions", *args):
             options.add_argument(arg)
+        if phone:
+            options.add_experimental_option("mobileEmulation", {
+                "deviceMetrics": {"width": phone[0], "height": phone[1], "pixelRatio": 2, "touch": True},
+                "userAgent": "Mozilla/5.0 (Linux; Android 13) Mobile"})
+        if prefs:
+            options.add_experimental_option("prefs", prefs)
         self.service = Service("/usr/bin/chromedriver")
         self.driver = webdriver.Chrome(service=self.service, options=options)
 
@@ -117,6 +126,28 @@ class Browser:
 
     def tap(self, key, hold=0.1):
         ActionChains(self.driver).key_down(key).pause(hold).key_up(key).perform()
+
+    def canvas_point(self, x, y):
+        """Where the game's pixel (x, y) lies in the page, in CSS pixels from the viewport's corner."""
+        return self.driver.execute_script("""
+            const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+            return [r.left + (arguments[0] + 0.5) * r.width / c.width, r.top + (arguments[1] + 0.5) * r.height / c.height];""",
+            x, y)
+
+    def click_at(self, x, y):
+        """A click of the mouse on the game's pixel (x, y)."""
+        px, py = self.canvas_point(x, y)
+        for kind in ("mouseMoved", "mousePressed", "mouseReleased"):
+            self.driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                                        {"type": kind, "x": px, "y": py, "button": "left", "clickCount": 1})
+            time.sleep(0.03)
+
+    def tap_at(self, x, y):
+        """A tap of a finger on the game's pixel (x, y), through Chromium's touch emulation."""
+        px, py = self.canvas_point(x, y)
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": px, "y": py}]})
+        time.sleep(0.05)
+        self.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
 
     def press_space(self):
         """Space as a player presses it: a moment after the screen has appeared."""

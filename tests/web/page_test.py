@@ -14,6 +14,7 @@ Read from the environment:
 import base64
 import os
 import pathlib
+import re
 import struct
 import subprocess
 import sys
@@ -33,6 +34,15 @@ CAPTION = browser.CAPTION % os.environ.get("YONTAKU_VERSION", "")
 # The first record names no "<>" between question and choices; the second has too few fields.
 BROKEN_FILE = b"0,4142<>4344\r\n7,12345\r\n"
 GREEN = 0x00FF00
+
+
+def green_line(p):
+    """The extras title's line "S：設定　M：音…"."""
+    return p.count(16, 296, 300, 312, GREEN)
+
+
+def extras_title(p):
+    return browser.is_title(p) and green_line(p) > 50
 
 
 def read_bmp(path):
@@ -89,10 +99,23 @@ class PageTest(unittest.TestCase):
         except Exception:
             self.fail("page title %r, not %r" % (self.driver.title, text))
 
-    def question_file(self, lines):
-        """A question file of the bundled questions' first `lines` lines, written by the tool."""
+    def question_file(self, lines, size=None):
+        """A question file of the bundled questions' first `lines` lines, written by the tool; with
+        `size`, of as many of them again and again as make a file of about that many bytes."""
+        rows = QUESTIONS.read_text(encoding="utf-8").splitlines(True)
+        if size:
+            # Each question made longer by 3,000 characters (12 KB scrambled) and numbered.
+            long_rows = []
+            for n in range(size // 12000 + 1):
+                fields = rows[n % len(rows)].split("\t")
+                fields[1] += "（%d）%s" % (n, "あ" * 3000)
+                long_rows.append("\t".join(fields))
+            rows = long_rows
+        else:
+            rows = rows[:lines]
+        self.lines_written = len(rows)
         tsv = pathlib.Path(self.folder.name, "mine.tsv")
-        tsv.write_text("".join(QUESTIONS.read_text(encoding="utf-8").splitlines(True)[:lines]), encoding="utf-8")
+        tsv.write_text("".join(rows), encoding="utf-8")
         dat = pathlib.Path(self.folder.name, "mine.dat")
         subprocess.run([os.environ["YONTAKU_NODE"], os.environ["YONTAKU_TOOL"], "encode", str(tsv), "-o", str(dat)],
                        check=True)
@@ -107,6 +130,61 @@ class PageTest(unittest.TestCase):
 
     def bundled_count(self):
         return len(QUESTIONS.read_text(encoding="utf-8").splitlines())
+
+    def new_browser(self, **kwargs):
+        """Another browser in place of setUp's, for a window or a setting of its own."""
+        self.browser.close()
+        self.browser = browser.Browser(**kwargs)
+        self.driver = self.browser.driver
+
+    def switch_extras_on(self):
+        self.driver.find_element(By.ID, "extras-mode").click()  # the page starts the game again
+        picture = self.browser.wait_for(extras_title, 20)
+        self.assertIsNotNone(picture, "no extras title; failure: " + self.failure_text())
+
+    def stored(self, path):
+        """The text of a file of the player's folder as IndexedDB holds it, or None."""
+        return self.driver.execute_async_script("""
+            const [path, done] = arguments;
+            const open = indexedDB.open('/player');
+            open.onerror = () => done(null);
+            open.onsuccess = () => {
+              const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(path);
+              get.onsuccess = () => done(get.result && get.result.contents ?
+                                         new TextDecoder().decode(get.result.contents) : null);
+              get.onerror = () => done(null);
+            };""", path)
+
+    def wait_until_stored(self, path, pattern):
+        try:
+            WebDriverWait(self.driver, 10).until(lambda d: re.search(pattern, self.stored(path) or ""))
+        except Exception:
+            self.fail("%s in IndexedDB: %r, not %r" % (path, self.stored(path), pattern))
+
+    def play_match(self, answer=None, go_on=None):
+        """A whole match from the title: each question answered by `answer(q)`, which returns the
+        choice it gave (0 to 3), each judgement left by `go_on(q)`; back to the title."""
+        answer = answer or (lambda q: self.browser.tap("1") or 0)
+        go_on = go_on or (lambda q: self.browser.press_space())
+        for q in range(1, 11):
+            self.assertIsNotNone(self.browser.wait_for(browser.is_question, 5),
+                                 "question %d; failure: %s" % (q, self.failure_text()))
+            time.sleep(1)
+            choice = answer(q)
+            y = 108 + 24 * choice
+            star = self.browser.wait_for(lambda p: p.count(12, y, 34, y + 21, browser.YELLOW) > 20, 2)
+            self.assertIsNotNone(star, "no star on choice %d of question %d" % (choice + 1, q))
+            self.assertIsNotNone(self.browser.wait_for(browser.is_judged, 15), "question %d not judged" % q)
+            go_on(q)
+            if q < 10:
+                self.assertIsNotNone(self.browser.wait_for(lambda p: not browser.is_judged(p), 5))
+        self.assertIsNotNone(self.browser.wait_for(browser.is_results, 5), "no results")
+        # The extras mode's review follows the results.
+        for _ in range(3):
+            self.browser.press_space()
+            if self.browser.wait_for(browser.is_title, 3):
+                return
+        self.on_title()
 
     def test_title_equals_the_linux_title(self):
         linux = os.environ.get("YONTAKU_LINUX_BUILD", "")
@@ -143,20 +221,7 @@ class PageTest(unittest.TestCase):
         self.open_page()
         self.on_title()
         self.browser.press_space()
-        for q in range(1, 11):
-            self.assertIsNotNone(self.browser.wait_for(browser.is_question, 5), "question %d" % q)
-            time.sleep(1)
-            self.browser.tap("1")
-            # The star marks the first choice.
-            star = self.browser.wait_for(lambda p: p.count(12, 108, 34, 129, browser.YELLOW) > 20, 2)
-            self.assertIsNotNone(star, "no star for question %d" % q)
-            self.assertIsNotNone(self.browser.wait_for(browser.is_judged, 15), "question %d not judged" % q)
-            self.browser.press_space()
-            if q < 10:
-                self.assertIsNotNone(self.browser.wait_for(lambda p: not browser.is_judged(p), 5))
-        self.assertIsNotNone(self.browser.wait_for(browser.is_results, 5), "no results")
-        self.browser.press_space()
-        self.on_title()
+        self.play_match()
 
     def test_short_presses_end_the_title_and_answer(self):
         # The waits sleep on a timer and wake on the key's event: a press of 20 ms is seen.
@@ -205,11 +270,9 @@ class PageTest(unittest.TestCase):
         self.assertIn("dropped.dat", self.driver.find_element(By.ID, "questions-in-use").text)
 
     def test_extras_switch_and_its_settings_kept_in_the_browser(self):
-        green_line = lambda p: p.count(16, 296, 300, 312, GREEN)  # noqa: E731 "S：設定　M：音…"
         self.open_page()
         self.assertEqual(green_line(self.on_title()), 0)
         self.driver.find_element(By.ID, "extras-mode").click()  # the page starts the game again
-        extras_title = lambda p: browser.is_title(p) and green_line(p) > 50  # noqa: E731
         self.assertIsNotNone(self.browser.wait_for(extras_title, 20), "no extras title")
         time.sleep(0.15)
         self.browser.tap("m")  # mutes the sound, and the setting is written to the player's folder
@@ -242,6 +305,127 @@ class PageTest(unittest.TestCase):
         self.wait_for_title_text(CAPTION + " （収録問題数：%d）" % self.bundled_count())
         self.on_title()
         self.assertEqual(self.failure_text(), "")
+
+    def test_whole_match_in_the_extras_mode_with_keys_and_a_click_and_its_records_kept(self):
+        self.open_page()
+        self.on_title()
+        self.switch_extras_on()
+        self.browser.press_space()
+        # Browsers start the sound suspended until the page is used: the first key started it.
+        try:
+            WebDriverWait(self.driver, 10).until(lambda d: d.execute_script(
+                "return Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : null") == "running")
+        except Exception:
+            self.fail("the sound is not running; failure: " + self.failure_text())
+
+        def answer(q):
+            if q == 3:  # a click on the second choice's line answers as the key 2
+                self.browser.click_at(200, 108 + 24 + 10)
+                return 1
+            self.browser.tap("1")
+            return 0
+
+        def go_on(q):
+            if q == 5:
+                self.browser.click_at(320, 160)  # a click goes on as Space does
+            else:
+                self.browser.press_space()
+
+        self.play_match(answer, go_on)
+        self.assertEqual(self.failure_text(), "")
+        self.wait_until_stored("/player/records.tsv", r"matches\t1\b")
+        self.driver.refresh()
+        self.assertIsNotNone(self.browser.wait_for(extras_title, 20), "the switch was not kept")
+        records = self.driver.execute_script("return new TextDecoder().decode(FS.readFile('/player/records.tsv'));")
+        self.assertRegex(records, r"matches\t1\b")
+
+    def test_own_question_file_is_played_through_a_whole_match(self):
+        self.open_page()
+        self.on_title()
+        self.open_file_through_page(self.question_file(12))
+        self.wait_for_title_text(CAPTION + " （収録問題数：12）")
+        self.on_title()
+        self.browser.press_space()
+        self.play_match()
+
+    def test_large_question_file_is_kept(self):
+        big = self.question_file(None, size=50 * 1024 * 1024)
+        self.open_page()
+        self.on_title()
+        self.open_file_through_page(big)
+        count = self.lines_written
+        own = CAPTION + " （収録問題数：%d）" % count
+        try:
+            WebDriverWait(self.driver, 120).until(lambda d: d.title == own or self.notice_text())
+        except Exception:
+            self.fail("page title %r, not %r" % (self.driver.title, own))
+        self.assertEqual(self.notice_text(), "")
+        self.on_title()
+        self.driver.refresh()
+        self.wait_for_title_text(own)
+
+    def test_blocked_site_data_means_a_game_without_saving_and_a_line_saying_so(self):
+        self.new_browser(prefs={"profile.default_content_setting_values.cookies": 2})
+        self.open_page()
+        self.on_title()
+        notice = self.notice_text()
+        self.assertIn("保存せずに遊びます", notice)
+        self.assertFalse(self.driver.find_element(By.ID, "loading").is_displayed())
+        # The switch still works, held in the page's address, and a whole match is played.
+        self.switch_extras_on()
+        self.browser.press_space()
+        self.play_match()
+        self.assertEqual(self.failure_text(), "")
+
+    def test_phone_shows_the_whole_picture_and_a_tap_plays(self):
+        self.new_browser(phone=(375, 667))
+        self.open_page()
+        self.on_title()
+        width, scroll, client, rendering = self.driver.execute_script("""
+            const c = document.getElementById('canvas');
+            return [c.getBoundingClientRect().width, document.documentElement.scrollWidth,
+                    document.documentElement.clientWidth, getComputedStyle(c).imageRendering];""")
+        self.assertEqual(scroll, client, "the page scrolls sideways")
+        self.assertGreaterEqual(width, 375 - 16 - 1)
+        self.assertLessEqual(width, 375)
+        self.assertEqual(rendering, "auto")  # smaller than the picture: scaled smoothly
+        self.switch_extras_on()
+        time.sleep(0.15)
+        self.browser.tap_at(320, 160)  # a tap starts the match as Space does
+
+        def answer(q):
+            self.browser.tap_at(200, 108 + 48 + 10)  # the third choice
+            return 2
+
+        self.play_match(answer, lambda q: self.browser.tap_at(320, 160))
+
+    def test_at_300_percent_zoom_the_picture_needs_no_scrolling(self):
+        # What the page sees of a 1400 x 1000 window zoomed to 300 %.
+        self.driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride",
+                                    {"width": 467, "height": 333, "deviceScaleFactor": 3, "mobile": False})
+        self.open_page()
+        self.on_title()
+        box, view = self.driver.execute_script("""
+            const r = document.getElementById('canvas').getBoundingClientRect(), e = document.documentElement;
+            return [[r.left, r.top, r.right, r.bottom], [e.scrollWidth, e.clientWidth, window.innerHeight]];""")
+        self.assertEqual(view[0], view[1], "the page scrolls sideways")
+        self.assertGreaterEqual(box[0], 0)
+        self.assertLessEqual(box[2], view[1])
+        self.assertLessEqual(box[3], view[2], "the picture's foot is below the window")
+
+    def test_without_webassembly_the_page_says_what_to_do(self):
+        # Without its JIT, as some browsers run in a locked-down mode, V8 offers no WebAssembly.
+        self.new_browser(args=("--js-flags=--jitless",))
+        self.open_page()
+        WebDriverWait(self.driver, 20).until(lambda d: self.failure_text())
+        text = self.failure_text()
+        self.assertIn("WebAssembly が使えない", text)
+        self.assertNotIn("内部エラー", text)
+        self.assertFalse(self.driver.find_element(By.ID, "loading").is_displayed())
+
+    def notice_text(self):
+        return self.driver.execute_script(
+            "const n = document.getElementById('notice'); return n && !n.hidden ? n.innerText : '';")
 
 
 if __name__ == "__main__":
