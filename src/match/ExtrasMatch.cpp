@@ -2,10 +2,8 @@
 
 #include "match/Deck.h"
 #include "match/ExtrasPlay.h"
-#include "match/ExtrasWaits.h"
+#include "match/ExtrasViews.h"
 #include "match/RecordRules.h"
-#include "platform/Platform.h"
-#include "screens/ReviewScreen.h"
 #include "state/GameState.h"
 
 void DealExtrasQuestionOrder(GameState& g, Platform& io, ExtrasPlay& x) {
@@ -21,6 +19,7 @@ void NoteAskedQuestion(const GameState& g, const QuestionResult& result, ExtrasP
   const auto row = static_cast<size_t>(q.row);
   q.category = g.quizCategory[row];
   q.question = g.quizQuestion[row];
+  q.choices = g.choiceText;
   q.correctChoice = g.correctChoice;
   q.correctText = g.choiceText[static_cast<size_t>(g.correctChoice)];
   q.playerAnswer = g.playerAnswer;
@@ -49,7 +48,4 @@ void KeepMatchRecords(const GameState& g, const Ranking& ranking, ExtrasPlay& x)
   if (x.keeper) x.keeper->KeepRecords(x.records);
 }
 
-void ShowReview(Platform& io, ExtrasPlay& x) {
-  DrawReview(io.Window(), x.asked);
-  WaitToGoOn(io, &x);
-}
+void ShowReview(Platform& io, ExtrasPlay& x) { ShowReviewPages(io, x); }

@@ -19,5 +19,6 @@ void NoteAskedQuestion(const GameState& g, const QuestionResult& result, ExtrasP
 // no repeats are on.
 void KeepMatchRecords(const GameState& g, const Ranking& ranking, ExtrasPlay& x);
 
-// The review screen, until Space (or a click) goes back to the title.
+// The review, the list and then each question on a page of its own, until Space (or a click
+// beside the arrows) goes back to the title.
 void ShowReview(Platform& io, ExtrasPlay& x);

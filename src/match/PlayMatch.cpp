@@ -66,8 +66,8 @@ void PlayMatch(GameState& g, Platform& io, ExtrasPlay* x) {
         if (g.playerAnswer != -1) PlayCue(io, x, Cue::AnswerTaken);
       }
       // The tick goes by the bar's own tick reading: no reading more, no wake-up more. It sounds
-      // whether or not the player has answered, as the opponents may still answer.
-      PlayTickIfDue(io, x, DrawTimerBar(g, io, x), tickLook);
+      // only while the player has not answered.
+      PlayTickIfDue(io, x, DrawTimerBar(g, io, x), tickLook, g.playerAnswer != -1);
       RevealOpponentAnswers(g, io);
       io.PumpEvents();  // what is pending; the wait that follows does the waiting
       mute.Look();

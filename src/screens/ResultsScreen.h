@@ -18,3 +18,6 @@ void DrawResults(Canvas& w, const Ranking& ranking, bool markPlayer);
 // the best, and the best so far with its date.
 void DrawRecordLine(Canvas& w, bool bestBeaten, int64_t best, const std::string& bestDate);
 constexpr int16_t kRecordLineY = 232;
+
+// The extras mode's key under the prompt: "R：成績を見る".
+void DrawResultsKeys(Canvas& w);

@@ -15,6 +15,10 @@ void DrawTitle(Canvas& w);
 // question file in play when there is one (empty otherwise). Drawn over what the line showed.
 void DrawTitleExtras(Canvas& w, bool muted, const std::string& best);
 
+// The extras mode's title when clicks and taps answer: the rule on answering and the prompt name
+// the click. Drawn over the plain title's lines.
+void DrawTitleClick(Canvas& w);
+
 // Where the extras line stands, and the width it may take.
 constexpr int kTitleExtrasY = 296;
 constexpr int kTitleExtrasWidth = 640 - 2 * 16;

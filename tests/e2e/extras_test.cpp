@@ -91,8 +91,8 @@ TEST_F(Extras, AWholeMatchWithAClickAndKeysLeavesItsSettingsAndRecords) {
           w, [](const Picture& p) { return p.Count(436, 4, 500, 23, kYellow) > 100; }, 10s));
     }
     ASSERT_TRUE(WaitForScreen(w, Judged, 15s)) << "question " << q;
-    // The correct answer is named in green under the prompt.
-    EXPECT_GT(Grab(d(), w).Count(8, 296, 300, 315, kGreen), 50) << "question " << q;
+    // The correct answer is named in green above the prompt.
+    EXPECT_GT(Grab(d(), w).Count(8, 272, 300, 291, kGreen), 50) << "question " << q;
     if (q % 2 == 0) {
       PressSpace();
     } else {
