@@ -39,7 +39,7 @@ printf '%s\n' \
 "$tool" encode "$work/two.tsv" -o "$work/two.dat" >/dev/null 2>&1 || { echo "encode failed"; exit 1; }
 out=$("$source/tools/quizdata/phrase-wraps" "$work/two.dat")
 code=$?
-expected="$work/two.dat:1: 警告: 折り返しが文節「最大の国は？」を分けます: 「…面積が最大の国｜は？」。改行したい所に「\`」を入れてください。
+expected="$work/two.dat:1: 警告: 折り返しが文節「国は？」を分けます: 「…で面積が最大の国｜は？」。改行したい所に「\`」を入れてください。
 $work/two.dat: 2 問、文節を分ける折り返し 1 件"
 if [ $code -ne 1 ] || [ "$out" != "$expected" ]; then
   echo "the known bad wrap was not reported as expected (status $code):"

@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
     x.settings.on = true;
     x.keeper = &keeper;
     x.quizId = "pictures";
+    x.quizFile = argv[1];
     // Records of seven earlier matches.
     FileRecord& earlier = x.Record();
     earlier.best = 72;
@@ -127,10 +128,12 @@ int main(int argc, char** argv) {
       if (!reviewList && !xio.LogWith("ふ　り　か　え　り").empty()) {
         save(xio, "extras-review.png");
         reviewList = true;
-        // → every 200 ms from now on, Space no more, up to the question the player missed.
-        xio.keyDown = [&](int32_t key) { return key == KEY_RIGHT && xio.NowMs() % 200 < 40; };
+        // Space no more; → four times, up to the question the player missed.
+        xio.keyDown = nullptr;
+        for (uint64_t k = 1; k <= 4; ++k)
+          xio.Press(KEY_RIGHT, xio.NowMs() + 200 * k, xio.NowMs() + 200 * k + 40);
       }
-      if (!xio.LogWith("PrintAt(8,4,\"第4問\")").empty()) {
+      if (reviewList && !xio.LogWith("PrintAt(8,4,\"第4問\")").empty()) {
         save(xio, "extras-review-question.png");
         throw Done{};
       }
@@ -140,7 +143,6 @@ int main(int argc, char** argv) {
       PlayMatch(g, xio, &x);
     } catch (const Done&) {
     }
-    xio.keyDown = nullptr;
     const auto saveOnce = [&](const std::string& name, const std::function<void()>& show) {
       xio.onPump = [&] {
         save(xio, name);
