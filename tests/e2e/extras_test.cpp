@@ -47,10 +47,6 @@ class Extras : public EndToEnd {
     return std::make_unique<GameProcess>(*x, Launch{GAME_PATH, std::move(args), std::move(env)}, dir.string());
   }
   static bool ExtrasTitle(const Picture& p) { return Title(p) && p.Count(16, 296, 300, 315, kGreen) > 50; }
-  // The judgement with the correct answer named above the prompt.
-  static bool ExtrasJudged(const Picture& p) {
-    return Question(p) && p.Count(8, 272, 300, 291, kGreen) > 50 && p.Count(8, 296, 300, 315, kYellow) > 50;
-  }
   // The review's foot: its keys in yellow.
   static bool ReviewFoot(const Picture& p) { return p.Count(100, 287, 540, 306, kYellow) > 50; }
   // The review's first page, the list.
