@@ -56,7 +56,7 @@ add_custom_command(OUTPUT ${doc_dir}/README.md
   DEPENDS ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/cmake/InstalledReadme.cmake VERBATIM)
 set(installed_docs ${doc_dir}/README.md.gz)
 yontaku_gzip(${doc_dir}/README.md ${doc_dir}/README.md.gz)
-foreach(doc architecture.md question-file.md questions.md behaviour.md windows.md web.md)
+foreach(doc architecture.md question-file.md questions.md behaviour.md sounds.md windows.md web.md)
   yontaku_gzip(${CMAKE_SOURCE_DIR}/docs/${doc} ${doc_dir}/${doc}.gz)
   list(APPEND installed_docs ${doc_dir}/${doc}.gz)
 endforeach()
@@ -77,6 +77,7 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/${YONTAKU_APP_ID}.metainfo.xml DESTI
 install(FILES ${installed_docs} packaging/copyright ${CMAKE_BINARY_DIR}/changelog.gz
               docs/title.png docs/question.png docs/judgement.png docs/results.png
               docs/extras-judgement.png docs/extras-results.png docs/extras-review.png docs/extras-settings.png
+              docs/extras-review-question.png docs/extras-records.png docs/extras-title.png
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # `cpack -G DEB` in the build folder makes yontaku_<version>_<arch>.deb.

@@ -98,11 +98,13 @@ CommandLine ReadCommandLine(int argc, const char* const* argv, const char* envSc
   std::string scaleText;
   auto* fileOption =
       app.add_option("FILE", file, "遊ぶ問題ファイル（" + std::string(kQuestionFileName) + " の形式）");
+  // The extras mode comes first among the options: it is the one a player looks for.
+  bool extras = false;
+  app.add_flag("--extras", extras,
+               "おまけモードで遊ぶ（正解の表示、効果音、成績、ふりかえり、クリックで回答など）");
   const std::string scales = std::to_string(kMinScale) + "～" + std::to_string(kMaxScale);
   auto* scale = app.add_option("--scale", scaleText, "画面の倍率 " + scales + "（既定は画面の DPI に合う倍率）")
                     ->type_name("N");
-  bool extras = false;
-  app.add_flag("--extras", extras, "おまけモードで遊ぶ（正解の表示、記録、ふりかえり、マウスなど）");
   app.set_version_flag("--version", "yontaku " + kVersion, "版を表示して終わる");
   app.set_help_flag("-h,--help", "この説明を表示して終わる");
   try {

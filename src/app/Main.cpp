@@ -16,7 +16,10 @@ void Main(GameState& g, Platform& io, uint64_t seed, const std::string& question
   io.SetCaption(Caption());
   LoadQuizData(g, io, questionFile);
   // The records know a question file by its content, wherever it lies.
-  if (x) x->quizId = QuestionFileId(ReadQuestionFile(questionFile));
+  if (x) {
+    x->quizId = QuestionFileId(ReadQuestionFile(questionFile));
+    x->quizFile = questionFile;
+  }
   LoadOpponents(g);
   io.Show();
   for (;;) {

@@ -17,7 +17,7 @@ void PlayCue(Platform& io, ExtrasPlay* x, Cue cue) {
   if (CuesPlay(x)) x->sound->Play(io, cue);
 }
 
-void PlayTickIfDue(Platform& io, ExtrasPlay* x, int32_t elapsed, int32_t& lookedAt) {
-  if (CuesPlay(x) && TickDue(lookedAt, elapsed)) x->sound->Play(io, Cue::Tick);
+void PlayTickIfDue(Platform& io, ExtrasPlay* x, int32_t elapsed, int32_t& lookedAt, bool answered) {
+  if (CuesPlay(x) && TickDue(lookedAt, elapsed, answered)) x->sound->Play(io, Cue::Tick);
   lookedAt = elapsed;
 }

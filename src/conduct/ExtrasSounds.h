@@ -17,5 +17,6 @@ void PrepareCues(Platform& io, ExtrasPlay* x);
 void PlayCue(Platform& io, ExtrasPlay* x, Cue cue);
 
 // Plays the tick when one of the last three seconds begins in this poll cycle, which the time bar
-// drew at `elapsed`. `lookedAt` holds the previous cycle's elapsed time and becomes this one's.
-void PlayTickIfDue(Platform& io, ExtrasPlay* x, int32_t elapsed, int32_t& lookedAt);
+// drew at `elapsed`, and the player has not `answered`. `lookedAt` holds the previous cycle's
+// elapsed time and becomes this one's.
+void PlayTickIfDue(Platform& io, ExtrasPlay* x, int32_t elapsed, int32_t& lookedAt, bool answered);

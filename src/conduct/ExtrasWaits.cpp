@@ -17,6 +17,18 @@ void WaitToGoOn(Platform& io, ExtrasPlay* x) {
   });
 }
 
+bool WaitToGoOnOrRecords(Platform& io, ExtrasPlay& x) {
+  KeyPresses keys(io, {KEY_M, KEY_R});
+  io.TakeClick();  // a click that came before the screen does not leave it
+  bool records = false;
+  WaitForSpaceOr(io, [&] {
+    if (keys.Pressed(KEY_M)) x.ToggleMute();
+    records = keys.Pressed(KEY_R);
+    return records || (io.TakeClick().has_value() && x.Has(&Extras::pointer));
+  });
+  return records;
+}
+
 MuteKey::MuteKey(Platform& io, ExtrasPlay* x) : x_(x && x->On() ? x : nullptr) {
   if (x_) keys_.emplace(io, std::vector<int32_t>{KEY_M});
 }

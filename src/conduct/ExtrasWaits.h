@@ -12,6 +12,9 @@ struct ExtrasPlay;
 // too (with the mouse-and-touch switch on) and M toggles the sound. `x` null: the plain game.
 void WaitToGoOn(Platform& io, ExtrasPlay* x);
 
+// WaitToGoOn in the extras mode, which R ends as well: true when R did, for the records screen.
+bool WaitToGoOnOrRecords(Platform& io, ExtrasPlay& x);
+
 // M during the answer window: looked at once per poll cycle, once per press.
 class MuteKey {
  public:

@@ -69,9 +69,9 @@ void PlayMatch(GameState& g, Platform& io, ExtrasPlay* x) {
         if (g.playerAnswer != -1) PlayCue(io, x, Cue::AnswerTaken);
       }
       // The tick goes by the bar's own tick reading: no reading more, no wake-up more. It sounds
-      // whether or not the player has answered, as the opponents may still answer.
+      // only while the player has not answered.
       lastLook = DrawTimerBar(g, io, x);
-      PlayTickIfDue(io, x, lastLook, tickLook);
+      PlayTickIfDue(io, x, lastLook, tickLook, g.playerAnswer != -1);
       RevealOpponentAnswers(g, io);
       io.PumpEvents();  // what is pending; the wait that follows does the waiting
       mute.Look();

@@ -16,6 +16,7 @@ const char* CueWaveName(Cue cue) {
     case Cue::AnswerTaken: return "answer.wav";
     case Cue::Correct: return "correct.wav";
     case Cue::Wrong: return "wrong.wav";
+    case Cue::TimeOut: return "timeout.wav";
     case Cue::Tick: return "tick.wav";
     case Cue::Flourish: return "flourish.wav";
   }

@@ -2,14 +2,19 @@
 
 #include "state/GameState.h"
 
-bool TickDue(int32_t before, int32_t now) {
+bool TickDue(int32_t before, int32_t now, bool answered) {
+  // The ticks urge an answer; once it is given they would only tire.
+  if (answered) return false;
   for (int32_t tick = kFirstTickMs; tick <= kLastTickMs; tick += 1000) {
     if (before < tick && tick <= now) return true;
   }
   return false;
 }
 
-Cue JudgementCue(const QuestionResult& result) { return result.correct[PLAYER] ? Cue::Correct : Cue::Wrong; }
+Cue JudgementCue(const QuestionResult& result) {
+  if (result.correct[PLAYER]) return Cue::Correct;
+  return result.playerAnswer == -1 ? Cue::TimeOut : Cue::Wrong;
+}
 
 std::optional<Cue> ResultsCue(const Ranking& ranking) {
   // The sort gives every row its own rank, so a player level with others on top may land lower

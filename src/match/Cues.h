@@ -16,9 +16,10 @@ inline constexpr int32_t kLastTickMs = kAnswerWindowMs - 1000;
 
 // Whether a tick falls in the stretch of the answer window after `before` up to and including
 // `now` (elapsed milliseconds): one poll cycle, so that a tick never needs a wake-up of its own.
-bool TickDue(int32_t before, int32_t now);
+// None once the player has answered.
+bool TickDue(int32_t before, int32_t now, bool answered);
 
-// The judgement's cue: Correct for a right answer, Wrong for a wrong one and for none at all.
+// The judgement's cue: Correct for a right answer, Wrong for a wrong one, TimeOut for none.
 Cue JudgementCue(const QuestionResult& result);
 
 // The final results' cue: the flourish when the player holds the first row, else none.

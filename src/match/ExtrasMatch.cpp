@@ -16,6 +16,7 @@ void NoteAskedQuestion(const GameState& g, const QuestionResult& result, ExtrasP
   const auto row = static_cast<size_t>(q.row);
   q.category = g.quizCategory[row];
   q.question = g.quizQuestion[row];
+  q.choices = g.choiceText;
   q.correctChoice = g.correctChoice;
   q.correctText = g.choiceText[static_cast<size_t>(g.correctChoice)];
   q.playerAnswer = g.playerAnswer;

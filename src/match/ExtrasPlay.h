@@ -30,7 +30,8 @@ class ExtrasKeeper {
 struct ExtrasPlay {
   Extras settings;
   Records records;
-  std::string quizId;  // the hash of the question file in play: its key in the records
+  std::string quizId;    // the hash of the question file in play: its key in the records
+  std::string quizFile;  // where it was read from, for the records screen
   ExtrasKeeper* keeper = nullptr;
   // Plays the sound cues; none is silent.
   CueSound* sound = nullptr;

@@ -14,9 +14,12 @@
 constexpr int32_t KEY_SPACE = 32;
 constexpr int32_t KEY_1 = 49;  // the digit keys 1 to 4 of the main keyboard are 49 to 52
 // Only the extras mode asks for these: the digits 5 to 9 follow on from KEY_1 (up to 57), and
-// the letters have their capitals' codes.
+// the letters have their capitals' codes, the arrows the codes Windows gives them.
 constexpr int32_t KEY_9 = 57;
+constexpr int32_t KEY_LEFT = 37;
+constexpr int32_t KEY_RIGHT = 39;
 constexpr int32_t KEY_M = 77;
+constexpr int32_t KEY_R = 82;
 constexpr int32_t KEY_S = 83;
 
 // A click of the mouse's main button or a tap, in pixels of the 640 x 320 surface.

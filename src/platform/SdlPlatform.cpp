@@ -26,6 +26,9 @@ SDL_Scancode ScancodeOf(int32_t key) {
     case KEY_SPACE: return SDL_SCANCODE_SPACE;
     case KEY_M: return SDL_SCANCODE_M;
     case KEY_S: return SDL_SCANCODE_S;
+    case KEY_R: return SDL_SCANCODE_R;
+    case KEY_LEFT: return SDL_SCANCODE_LEFT;
+    case KEY_RIGHT: return SDL_SCANCODE_RIGHT;
     default: return SDL_SCANCODE_UNKNOWN;
   }
 }

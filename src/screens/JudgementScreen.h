@@ -16,10 +16,17 @@ void DrawJudgement(Canvas& w, const PanelRows& panel, PlayerTally tally, const Q
 
 // The extras mode's correct answer: its choice line redrawn in green with a sign at the end of
 // the choices box (so that the colour is not the only cue), the line cut with "…" short of the
-// sign when it would run under it, and the line "正解：［２］支笏湖" under the prompt, cut with
-// "…" where the screen ends.
+// sign when it would run under it, and the line "正解：［２］支笏湖" where the prompt stood, cut
+// with "…" where the screen ends, with the prompt moved below it.
 void DrawCorrectAnswer(Canvas& w, int16_t correctChoice, const std::string& correctText);
 
-// The sign beside the correct choice and where the line of the correct answer stands.
+// The correct choice's line, in its place in the choices box, redrawn in green with the sign at
+// the box's end.
+void DrawCorrectChoice(Canvas& w, int16_t correctChoice, const std::string& correctText);
+
+// The sign beside the correct choice, where the line of the correct answer stands, and the
+// prompt that goes below it then.
 inline constexpr const char* kCorrectSign = "◎";
-constexpr int16_t kCorrectLineY = 296;
+inline constexpr const char* kNextPrompt = "【スペースキーで次へ】";
+constexpr int16_t kCorrectLineY = 272;
+constexpr int16_t kPromptBelowY = 296;

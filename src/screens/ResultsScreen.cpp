@@ -25,6 +25,11 @@ void DrawResults(Canvas& w, const Ranking& ranking, bool markPlayer) {
   w.PrintAt(128, 272, kBackToTitle);
 }
 
+void DrawResultsKeys(Canvas& w) {
+  w.SetTextStyle(14, Colour::Green);
+  w.PrintAt(16, 296, "R：成績を見る");
+}
+
 void DrawRecordLine(Canvas& w, bool bestBeaten, int64_t best, const std::string& bestDate) {
   if (best < 0) return;
   w.SetTextStyle(16, bestBeaten ? Colour::Yellow : Colour::White);

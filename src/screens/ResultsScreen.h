@@ -21,3 +21,6 @@ void DrawRecordLine(Canvas& w, bool bestBeaten, int64_t best, const std::string&
 // show it; "自己ベスト更新！　…" when this match has just set it (`beaten`).
 std::string BestScoreText(int64_t best, const std::string& bestDate, bool beaten = false);
 constexpr int16_t kRecordLineY = 232;
+
+// The extras mode's key under the prompt: "R：成績を見る".
+void DrawResultsKeys(Canvas& w);

@@ -29,5 +29,5 @@ void DrawSettings(Canvas& w, const Extras& settings) {
   w.SetTextColour(Colour::Yellow);
   w.PrintAt(40, 256, std::string("１～８で切り替え　") + kBackToTitle);
   w.SetTextStyle(14, Colour::Green);
-  w.PrintAt(40, 288, std::string("M：音") + (settings.muted ? "を出す（いまは消音中）" : "を消す"));
+  w.PrintAt(40, 288, std::string("R：成績　M：音") + (settings.muted ? "を出す（いまは消音中）" : "を消す"));
 }

@@ -39,9 +39,21 @@ void DrawTitleNotice(Canvas& w, const std::string& notice) {
   w.PrintAt(8, 4, FitText(w, notice, 640 - 2 * 8));
 }
 
+void DrawTitleClick(Canvas& w) {
+  // The rule on answering and the prompt, each over its line of the plain title.
+  w.FillBox(0, 120, 639, 143, Colour::Black);
+  w.FillBox(0, 272, 639, 295, Colour::Black);
+  w.SetTextStyle(16, Colour::White);
+  w.PrintAt(16, 120, "・フルキーの１～４か、選択肢のクリックで回答してください。");
+  w.SetTextColour(Colour::Yellow);
+  const std::string prompt = "【スペースキーかクリックで開始する】";
+  w.PrintAt(static_cast<int16_t>(320 - w.TextWidth(prompt) / 2), 272, prompt);
+}
+
 void DrawTitleExtras(Canvas& w, bool muted, const std::string& best) {
   w.FillBox(0, kTitleExtrasY, 639, 319, Colour::Black);
-  const std::string keys = std::string("S：設定　M：音") + (muted ? "を出す" : "を消す");
+  // The state is said in words: "音を出す" alone would not tell that the sound is off now.
+  const std::string keys = std::string("S：設定　R：成績　M：音") + (muted ? "を出す（消音中）" : "を消す");
   w.SetTextStyle(14, Colour::Green);
   w.PrintAt(16, kTitleExtrasY, keys);
   if (best.empty()) return;

@@ -19,6 +19,10 @@ void DrawTitleExtras(Canvas& w, bool muted, const std::string& best);
 // sees stderr (a game started from a menu) still reads it. Nothing for an empty notice.
 void DrawTitleNotice(Canvas& w, const std::string& notice);
 
+// The extras mode's title when clicks and taps answer: the rule on answering and the prompt name
+// the click. Drawn over the plain title's lines.
+void DrawTitleClick(Canvas& w);
+
 // Where the extras line stands, and the width it may take.
 constexpr int kTitleExtrasY = 296;
 constexpr int kTitleExtrasWidth = 640 - 2 * 16;

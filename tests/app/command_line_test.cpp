@@ -185,6 +185,17 @@ TEST_F(CommandLineTest, HelpAndVersionPrintToStandardOutputAndEndWithZero) {
   }
 }
 
+TEST_F(CommandLineTest, HelpNamesTheExtrasModeFirstAmongTheOptions) {
+  const std::string help = Read({"--help"}).out;
+  const size_t extras = help.find("--extras");
+  ASSERT_NE(extras, std::string::npos) << help;
+  for (const char* other : {"--scale", "--version", "--help"}) {
+    const size_t at = help.find(other);
+    ASSERT_NE(at, std::string::npos) << other << " in\n" << help;
+    EXPECT_LT(extras, at) << other << " before --extras in\n" << help;
+  }
+}
+
 TEST_F(CommandLineTest, HelpNamesThePlacesLookedInInTheirOrder) {
   const std::string help = Read({"--help"}).out;
   // Linux's names, the order QuestionFilePlaces() looks in.

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
@@ -64,9 +65,12 @@ TEST(BuiltSounds, EveryCueHasAShortQuietEdgedWaveIn16BitMonoPcm) {
   struct Case {
     Cue cue;
     int minMs, maxMs;
+    int minPeak = 32767 / 5;  // loud enough to hear
   };
-  for (const Case& c : {Case{Cue::AnswerTaken, 30, 200}, Case{Cue::Correct, 150, 500},
-                        Case{Cue::Wrong, 150, 500}, Case{Cue::Tick, 20, 100}, Case{Cue::Flourish, 800, 1200}}) {
+  // The tick comes three times a question and is kept quiet, yet audible.
+  for (const Case& c :
+       {Case{Cue::AnswerTaken, 30, 200}, Case{Cue::Correct, 150, 500}, Case{Cue::Wrong, 150, 500},
+        Case{Cue::TimeOut, 300, 800}, Case{Cue::Tick, 20, 100, 32767 / 10}, Case{Cue::Flourish, 800, 1200}}) {
     const fs::path path = fs::path(SOUNDS_DIR) / CueWaveName(c.cue);
     const Wave w = ReadWave(path);
     EXPECT_EQ(w.format, 1) << path;
@@ -78,10 +82,49 @@ TEST(BuiltSounds, EveryCueHasAShortQuietEdgedWaveIn16BitMonoPcm) {
     EXPECT_LT(fs::file_size(path), 64u * 1024) << path;
     // Loud enough to hear, and starting and ending at silence so that it does not click.
     ASSERT_FALSE(w.samples.empty()) << path;
-    EXPECT_GT(Peak(w.samples, 0, w.samples.size()), 32767 / 5) << path;
+    EXPECT_GT(Peak(w.samples, 0, w.samples.size()), c.minPeak) << path;
     EXPECT_LT(std::abs(w.samples.front()), 32767 / 50) << path;
     EXPECT_LT(std::abs(w.samples.back()), 32767 / 50) << path;
   }
+}
+
+// The loudest stretch of 50 ms (1102 frames), as root mean square in dB below full scale: how
+// loud a short sound is heard.
+double LoudnessDb(const std::vector<int16_t>& s) {
+  constexpr size_t kWindow = 1102;
+  double sum = 0, loudest = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    sum += static_cast<double>(s[i]) * s[i];
+    if (i >= kWindow) sum -= static_cast<double>(s[i - kWindow]) * s[i - kWindow];
+    loudest = std::max(loudest, sum);
+  }
+  // A sound shorter than the stretch is heard as followed by silence.
+  return 10 * std::log10(loudest / kWindow / (32767.0 * 32767.0));
+}
+
+TEST(BuiltSounds, EachSoundKeepsItsPeakAndLoudnessAndTheTickIsTheQuietest) {
+  // The figures of docs/sounds.md; a change to a sound changes them, and this table with them.
+  struct Case {
+    Cue cue;
+    double peak;      // the loudest sample, as a share of full scale
+    double loudness;  // LoudnessDb
+  };
+  const std::vector<Case> cases = {{Cue::AnswerTaken, 0.30, -13.6}, {Cue::Correct, 0.60, -11.7},
+                                   {Cue::Wrong, 0.30, -13.9},       {Cue::TimeOut, 0.35, -13.7},
+                                   {Cue::Tick, 0.12, -25.2},        {Cue::Flourish, 0.60, -13.5}};
+  for (const Case& c : cases) {
+    const Wave w = ReadWave(fs::path(SOUNDS_DIR) / CueWaveName(c.cue));
+    ASSERT_FALSE(w.samples.empty()) << CueWaveName(c.cue);
+    EXPECT_NEAR(Peak(w.samples, 0, w.samples.size()) / 32767.0, c.peak, 0.002) << CueWaveName(c.cue);
+    EXPECT_NEAR(LoudnessDb(w.samples), c.loudness, 0.1) << CueWaveName(c.cue);
+    // The tick comes three times a question: at least 10 dB below every other sound.
+    if (c.cue != Cue::Tick) {
+      EXPECT_GE(c.loudness - cases[4].loudness, 10.0) << CueWaveName(c.cue);
+    }
+  }
+  // The time-out has a sound of its own, not the wrong answer's.
+  EXPECT_NE(ReadAll(fs::path(SOUNDS_DIR) / CueWaveName(Cue::TimeOut)),
+            ReadAll(fs::path(SOUNDS_DIR) / CueWaveName(Cue::Wrong)));
 }
 
 TEST(BuiltSounds, TheDescriptionGivesTheSameBytesEveryTime) {

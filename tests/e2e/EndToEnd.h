@@ -94,6 +94,10 @@ class EndToEnd : public ::testing::Test {
     return p.At(4, 28) == kWhite && p.At(635, 77) == kWhite && p.At(447, 207) == kWhite;
   }
   static bool Judged(const Picture& p) { return p.Count(8, 272, 300, 291, kYellow) > 50 && Question(p); }
+  // The judgement in おまけモード with the correct answer named above the prompt.
+  static bool ExtrasJudged(const Picture& p) {
+    return Question(p) && p.Count(8, 272, 300, 291, 0x00FF00) > 50 && p.Count(8, 296, 300, 315, kYellow) > 50;
+  }
   static bool Results(const Picture& p) {
     return p.Count(256, 24, 420, 45, kCyan) > 50 && p.Count(128, 272, 500, 293, kYellow) > 50 && !Question(p);
   }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <thread>
 
@@ -46,8 +47,14 @@ class Extras : public EndToEnd {
     return std::make_unique<GameProcess>(*x, Launch{GAME_PATH, std::move(args), std::move(env)}, dir.string());
   }
   static bool ExtrasTitle(const Picture& p) { return Title(p) && p.Count(16, 296, 300, 315, kGreen) > 50; }
-  static bool Review(const Picture& p) {
-    return p.Count(248, 4, 440, 26, kCyan) > 50 && p.Count(128, 274, 500, 295, kYellow) > 50;
+  // The review's foot: its keys in yellow.
+  static bool ReviewFoot(const Picture& p) { return p.Count(100, 287, 540, 306, kYellow) > 50; }
+  // The review's first page, the list.
+  static bool Review(const Picture& p) { return p.Count(248, 4, 440, 26, kCyan) > 50 && ReviewFoot(p); }
+  // A question of the review on its own page: the question screen's boxes, the foot.
+  static bool ReviewQuestion(const Picture& p) { return Question(p) && ReviewFoot(p) && !Review(p); }
+  static bool Records(const Picture& p) {
+    return p.Count(280, 4, 360, 26, kCyan) > 30 && p.Count(176, 288, 420, 310, kYellow) > 50 && !Title(p);
   }
 };
 
@@ -90,9 +97,8 @@ TEST_F(Extras, AWholeMatchWithAClickAndKeysLeavesItsSettingsAndRecords) {
       EXPECT_TRUE(WaitForScreen(
           w, [](const Picture& p) { return p.Count(436, 4, 500, 23, kYellow) > 100; }, 10s));
     }
-    ASSERT_TRUE(WaitForScreen(w, Judged, 15s)) << "question " << q;
-    // The correct answer is named in green under the prompt.
-    EXPECT_GT(Grab(d(), w).Count(8, 296, 300, 315, kGreen), 50) << "question " << q;
+    // The correct answer is named in green above the prompt.
+    ASSERT_TRUE(WaitForScreen(w, ExtrasJudged, 15s)) << "question " << q;
     if (q % 2 == 0) {
       PressSpace();
     } else {
@@ -101,7 +107,7 @@ TEST_F(Extras, AWholeMatchWithAClickAndKeysLeavesItsSettingsAndRecords) {
     }
     if (q < 10) {
       ASSERT_TRUE(WaitForScreen(
-          w, [](const Picture& p) { return !Judged(p); }, 5s));
+          w, [](const Picture& p) { return !ExtrasJudged(p); }, 5s));
     }
   }
   ASSERT_TRUE(WaitForScreen(w, Results, 5s));
@@ -110,10 +116,32 @@ TEST_F(Extras, AWholeMatchWithAClickAndKeysLeavesItsSettingsAndRecords) {
   EXPECT_THAT(records, HasSubstr("yontaku-records\t1\n"));
   EXPECT_THAT(records, HasSubstr("\tmatches\t1\n"));
   EXPECT_THAT(records, HasSubstr("\tfile\t"));
-  PressSpace();
-  ASSERT_TRUE(WaitForScreen(w, Review, 5s));
-  PressSpace();
-  EXPECT_TRUE(WaitForScreen(w, ExtrasTitle, 5s));
+  // Each step: a moment for the screen to start waiting, a key or a click, the screen it leads to.
+  const auto key = [&](unsigned long keysym) { return [&, keysym] { Tap(d(), keysym); }; };
+  const auto click = [&](int x, int y) { return [&, x, y] { ClickIn(d(), w, x, y); }; };
+  const auto step = [&](const std::function<void()>& act, const std::function<bool(const Picture&)>& screen,
+                        const char* what) {
+    std::this_thread::sleep_for(150ms);
+    act();
+    return WaitForScreen(w, screen, 5s) ? testing::AssertionSuccess() : testing::AssertionFailure() << what;
+  };
+  // R shows the records and Space comes back to the results, and goes on to the review.
+  ASSERT_TRUE(step(key(XK_r), Records, "the records after the results"));
+  ASSERT_TRUE(step(key(XK_space), Results, "the results again"));
+  ASSERT_TRUE(step(key(XK_space), Review, "the review's list"));
+  // → and a click on the drawn arrow lead to the first two questions, ← and the back arrow
+  // return; each page is the same picture when it comes again.
+  ASSERT_TRUE(step(key(XK_Right), ReviewQuestion, "the first question's page"));
+  const Picture first = Grab(d(), w);
+  const auto firstAgain = [&](const Picture& p) { return p.pixels == first.pixels; };
+  const auto second = [&](const Picture& p) { return ReviewQuestion(p) && p.pixels != first.pixels; };
+  ASSERT_TRUE(step(click(607, 295), second, "the second question's page"));
+  ASSERT_TRUE(step(key(XK_Left), firstAgain, "the first question's page again"));
+  ASSERT_TRUE(step(click(32, 295), Review, "the list again"));
+  ASSERT_TRUE(step(key(XK_space), ExtrasTitle, "the title after the review"));
+  // R on the title shows the records too.
+  ASSERT_TRUE(step(key(XK_r), Records, "the records from the title"));
+  EXPECT_TRUE(step(key(XK_space), ExtrasTitle, "the title after the records"));
   RequestClose(d(), w);
   EXPECT_EQ(game->WaitExit(5s), 0);
   EXPECT_EQ(game->Stderr(), "");

@@ -117,6 +117,7 @@ TEST_F(Installed, TheInstalledGameFindsItsQuestionsFromAnyFolderAndAfterTheTreeM
                            "share/yontaku/sounds/answer.wav",
                            "share/yontaku/sounds/correct.wav",
                            "share/yontaku/sounds/wrong.wav",
+                           "share/yontaku/sounds/timeout.wav",
                            "share/yontaku/sounds/tick.wav",
                            "share/yontaku/sounds/flourish.wav",
                            "share/applications/io.github.yontaku.Yontaku.desktop",

@@ -56,8 +56,8 @@ TEST_P(Sounds, OneQuestionAnsweredAndJudged) {
   ASSERT_TRUE(WaitForScreen(w, Question, 5s));
   std::this_thread::sleep_for(1s);
   Tap(d(), XK_1);
-  // The answer, three ticks and the judgement's cue have all been asked for by then.
-  ASSERT_TRUE(WaitForScreen(w, Judged, 15s));
+  // The answer and the judgement's cue have both been asked for by then (no tick: answered).
+  ASSERT_TRUE(WaitForScreen(w, c.args.empty() ? Judged : ExtrasJudged, 15s));
   std::this_thread::sleep_for(500ms);
   // The mixer library is loaded when sound first plays, and not at all without sound.
   std::ifstream maps("/proc/" + std::to_string(game.Pid()) + "/maps");

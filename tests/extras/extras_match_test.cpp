@@ -40,7 +40,7 @@ class ExtrasJudgementTest : public ExtrasFixture {
 
 TEST_F(ExtrasJudgementTest, TheCorrectChoiceTurnsGreenWithASignAndALineNamesIt) {
   Judge(2, &x);
-  EXPECT_THAT(io.Log(), Contains("PrintAt(8,296,\"正解：［２］支笏湖\") 14 green"));
+  EXPECT_THAT(io.Log(), Contains("PrintAt(8,272,\"正解：［２］支笏湖\") 14 green"));
   EXPECT_THAT(io.Log(), Contains("PrintAt(40,132,\"[2] 支笏湖\") 16 green"));
   const Canvas& s = io.Window();
   // The correct line is green and no longer white; the other lines stay white.
@@ -51,7 +51,11 @@ TEST_F(ExtrasJudgementTest, TheCorrectChoiceTurnsGreenWithASignAndALineNamesIt) 
   EXPECT_GT(CountColour(s, 420, 132, 446, 155, Colour::Green), 20);
   // The rest of the judgement is as without the mode.
   EXPECT_THAT(io.Log(), Contains("PrintAt(8,224,\"不正解！\") 14 white"));
-  EXPECT_THAT(io.Log(), Contains("PrintAt(8,272,\"【スペースキーで次へ】\") 14 yellow"));
+  // The prompt comes below the line of the correct answer, so that the line is read first.
+  EXPECT_THAT(io.Log(), Contains("PrintAt(8,296,\"【スペースキーで次へ】\") 14 yellow"));
+  EXPECT_GT(CountColour(s, 8, 272, 300, 291, Colour::Green), 50);
+  EXPECT_EQ(CountColour(s, 8, 272, 300, 291, Colour::Yellow), 0);
+  EXPECT_GT(CountColour(s, 8, 296, 300, 315, Colour::Yellow), 50);
   ASSERT_EQ(x.asked.size(), 1u);
   EXPECT_EQ(x.asked[0].correctText, "支笏湖");
   EXPECT_FALSE(x.asked[0].correct);
@@ -96,7 +100,7 @@ TEST_F(ExtrasJudgementTest, ALongAnswerIsCutWithAnEllipsisWithinTheScreen) {
   g.playerAnswer = -1;
   io.Press(KEY_SPACE, 50, 100);
   JudgeQuestion(g, io, &x);
-  const auto lines = io.LogWith("PrintAt(8,296,");
+  const auto lines = io.LogWith("PrintAt(8,272,\"正解");
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_THAT(lines[0], HasSubstr("…\""));
   io.Window().SetTextStyle(14, Colour::Green);
@@ -292,7 +296,7 @@ TEST_F(ExtrasMatchTest, TheReviewListsTheTenQuestionsAfterTheResults) {
   const std::string q = x.asked[2].question;
   EXPECT_THAT(log, Contains("PrintAt(220,78,\"" + q + "\") 14 white"));
   EXPECT_THAT(log, Contains(HasSubstr("PrintAt(8,246,\"１０\")")));
-  EXPECT_THAT(log, Contains("PrintAt(128,274,\"【スペースキーでタイトルへ戻る】\") 16 yellow"));
+  EXPECT_THAT(log, Contains(HasSubstr(",287,\"←→でページ送り　【スペースキーでタイトルへ戻る】\") 14 yellow")));
 }
 
 TEST_F(ExtrasMatchTest, MTogglesMuteDuringTheAnswerWindowAndOnTheJudgement) {

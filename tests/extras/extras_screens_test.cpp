@@ -44,10 +44,10 @@ TEST_F(ExtrasScreensTest, TheTitleNamesTheModesKeysAndTheBestAndSOpensTheSetting
   io.Press(KEY_M, 1100, 1150);      // mute on the title
   io.Press(KEY_SPACE, 1300, 1350);  // start
   ShowExtrasTitle(io, x);
-  EXPECT_THAT(io.Log(), Contains("PrintAt(16,296,\"S：設定　M：音を消す\") 14 green"));
+  EXPECT_THAT(io.Log(), Contains("PrintAt(16,296,\"S：設定　R：成績　M：音を消す\") 14 green"));
   EXPECT_THAT(io.Log(), Contains(HasSubstr("\"自己ベスト　８５点（2026-12-01）\") 14 white")));
   EXPECT_THAT(io.Log(), Contains("PrintAt(240,24,\"おまけの設定\") 16 cyan"));
-  EXPECT_THAT(io.Log(), Contains("PrintAt(16,296,\"S：設定　M：音を出す\") 14 green"));
+  EXPECT_THAT(io.Log(), Contains("PrintAt(16,296,\"S：設定　R：成績　M：音を出す（消音中）\") 14 green"));
   EXPECT_TRUE(x.settings.lastSeconds);
   EXPECT_FALSE(x.settings.review);
   EXPECT_TRUE(x.settings.muted);

@@ -99,14 +99,32 @@ TEST_F(MatchSoundsTest, AMatchAsksForEachCueInOrderAndInItsPollCycle) {
     // Each within the poll cycle (100 ms and a little) that reaches its moment.
     if (q % 3 == 0) next("answer.wav", q, 1500, 1610);
     if (q % 3 == 1) next("answer.wav", q, 2500, 2610);
-    for (int32_t tick : {7000, 8000, 9000}) next("tick.wav", q, tick, tick + 110);
-    next(q % 3 == 0 ? "correct.wav" : "wrong.wav", q, 10000, 10200);
+    // Ticks only while the player has not answered.
+    if (q % 3 == 2) {
+      for (int32_t tick : {7000, 8000, 9000}) next("tick.wav", q, tick, tick + 110);
+    }
+    next(q % 3 == 0 ? "correct.wav" : q % 3 == 1 ? "wrong.wav" : "timeout.wav", q, 10000, 10200);
   }
   const bool first = RankParticipants(g.cpuName, g.score, g.correctCount)[0].participant == PLAYER;
   if (first) next("flourish.wav", kQuestionsPerMatch, INT32_MIN, INT32_MAX);
   EXPECT_EQ(at, out.heard.size());
   EXPECT_EQ(foldersAsked, 1);
   for (const auto& w : out.waves) EXPECT_EQ(w.mode, 1) << w.fileName;
+}
+
+TEST_F(MatchSoundsTest, AnAnswerInTheLastSecondsStopsTheTicks) {
+  Listening out(g);
+  ExtrasPlay x = SoundsOnly();
+  MatchDriver driver(g, out, [](const GameState& s) { return MatchDriver::Answer{s.correctChoice + 1, 8500}; });
+  PlayMatch(g, out, &x);
+  for (int q = 0; q < kQuestionsPerMatch; ++q) {
+    std::vector<int32_t> ticks;
+    for (const Heard& h : out.heard) {
+      if (h.question == q && h.wave == "tick.wav") ticks.push_back(h.elapsed / 1000);
+    }
+    // The ticks of 7 and 8 s, none after the answer at 8.5 s.
+    EXPECT_EQ(ticks, (std::vector<int32_t>{7, 8})) << "question " << q;
+  }
 }
 
 TEST_F(MatchSoundsTest, TheFlourishWhenThePlayerWins) {

@@ -32,10 +32,12 @@ TEST(CueSoundTest, EachCuePlaysItsOwnWaveOnceWithoutWaiting) {
   CueSound sound = CuesFrom({temp.Place("sounds")});
   fs::create_directory(temp.Place("sounds"));
   const std::string dir = temp.Place("sounds");
-  for (Cue cue : {Cue::AnswerTaken, Cue::Correct, Cue::Wrong, Cue::Tick, Cue::Flourish}) sound.Play(io, cue);
+  for (Cue cue : {Cue::AnswerTaken, Cue::Correct, Cue::Wrong, Cue::TimeOut, Cue::Tick, Cue::Flourish}) {
+    sound.Play(io, cue);
+  }
   EXPECT_THAT(Requested(io), ::testing::ElementsAre(PathIn(dir, "answer.wav"), PathIn(dir, "correct.wav"),
-                                                    PathIn(dir, "wrong.wav"), PathIn(dir, "tick.wav"),
-                                                    PathIn(dir, "flourish.wav")));
+                                                    PathIn(dir, "wrong.wav"), PathIn(dir, "timeout.wav"),
+                                                    PathIn(dir, "tick.wav"), PathIn(dir, "flourish.wav")));
   for (const auto& w : io.waves) EXPECT_EQ(w.mode, 1) << w.fileName;
 }
 

@@ -20,7 +20,9 @@ TEST(TickDueTest, OnceInThePollCycleThatReachesEachOfTheLastThreeSeconds) {
                         Case{9000, 9100, false}, Case{9900, 10001, false}, Case{0, 100, false},
                         // A cycle held up across two marks still ticks once.
                         Case{6950, 8050, true}}) {
-    EXPECT_EQ(TickDue(c.before, c.now), c.due) << c.before << " to " << c.now;
+    EXPECT_EQ(TickDue(c.before, c.now, false), c.due) << c.before << " to " << c.now;
+    // Once the player has answered, no tick at all.
+    EXPECT_FALSE(TickDue(c.before, c.now, true)) << c.before << " to " << c.now;
   }
 }
 
@@ -29,18 +31,18 @@ TEST(TickDueTest, CyclesOfAWholeWindowTickThreeTimes) {
   for (int32_t start : {0, 3, 57, 99}) {
     int ticks = 0;
     for (int32_t before = start, now = start + 103; before <= 10000; before = now, now += 103) {
-      ticks += TickDue(before, now) ? 1 : 0;
+      ticks += TickDue(before, now, false) ? 1 : 0;
     }
     EXPECT_EQ(ticks, 3) << start;
   }
 }
 
-TEST(JudgementCueTest, CorrectOnlyForTheRightAnswer) {
+TEST(JudgementCueTest, CorrectForTheRightAnswerAndATimeOutItsOwn) {
   struct Case {
     int16_t answer;
     Cue cue;
   };
-  for (const Case& c : {Case{2, Cue::Correct}, Case{1, Cue::Wrong}, Case{-1, Cue::Wrong}}) {
+  for (const Case& c : {Case{2, Cue::Correct}, Case{1, Cue::Wrong}, Case{-1, Cue::TimeOut}}) {
     const QuestionResult r = ScoreQuestion(2, c.answer, {2, 0, 2, 1, 0}, {10, 7, 4, 6, 8}, kNames);
     EXPECT_EQ(JudgementCue(r), c.cue) << c.answer;
   }

@@ -2,16 +2,19 @@
 //   yontaku-pictures QUIZDATA OUTDIR
 // It plays a match on the off-screen platform and saves the title, a question with the
 // player's star and the opponents' answers, a judgement and the results; then a match in the
-// extras mode, saving its judgement, results, review and settings screen (extras-*.png).
+// extras mode, saving its judgement, results, the review's list and one of its questions, the
+// records, the title and the settings screen (extras-*.png).
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <functional>
 #include <iostream>
 
 #include "MatchDriver.h"
 #include "ScriptedPlatform.h"
 #include "app/ExtrasTitle.h"
 #include "app/Main.h"
+#include "conduct/ExtrasViews.h"
 #include "conduct/PlayMatch.h"
 #include "match/ExtrasPlay.h"
 #include "match/Roster.h"
@@ -98,14 +101,21 @@ int main(int argc, char** argv) {
     x.settings.on = true;
     x.keeper = &keeper;
     x.quizId = "pictures";
-    x.Record().best = 72;
-    x.Record().bestDate = "2026-12-01";
+    x.quizFile = argv[1];
+    // Records of seven earlier matches.
+    FileRecord& earlier = x.Record();
+    earlier.best = 72;
+    earlier.bestDate = "2026-12-01";
+    earlier.matches = 7;
+    earlier.wins = 2;
+    earlier.rankTotal = 19;
+    for (int c = 0; c < kCategoryCount; ++c) earlier.categories[c] = {12 - c, 9 - c - c % 3};
     MatchDriver extrasDriver(g, xio, [](const GameState& s) {
       if (s.questionNo == 6) return MatchDriver::Answer{0};
       const int choice = s.questionNo == 3 ? (s.correctChoice + 2) % 4 : s.correctChoice;
       return MatchDriver::Answer{choice + 1, 1800 + 300 * s.questionNo, 150};
     });
-    bool extrasJudged = false, extrasResults = false;
+    bool extrasJudged = false, extrasResults = false, reviewList = false;
     xio.onPump = [&] {
       if (g.questionNo == 3 && !extrasJudged && !xio.LogWith("PrintAt(8,296,").empty()) {
         save(xio, "extras-judgement.png");
@@ -115,8 +125,16 @@ int main(int argc, char** argv) {
         save(xio, "extras-results.png");
         extrasResults = true;
       }
-      if (!xio.LogWith("PrintAt(128,274,").empty()) {
+      if (!reviewList && !xio.LogWith("ふ　り　か　え　り").empty()) {
         save(xio, "extras-review.png");
+        reviewList = true;
+        // Space no more; → four times, up to the question the player missed.
+        xio.keyDown = nullptr;
+        for (uint64_t k = 1; k <= 4; ++k)
+          xio.Press(KEY_RIGHT, xio.NowMs() + 200 * k, xio.NowMs() + 200 * k + 40);
+      }
+      if (reviewList && !xio.LogWith("PrintAt(8,4,\"第4問\")").empty()) {
+        save(xio, "extras-review-question.png");
         throw Done{};
       }
       xio.ClearLog();
@@ -125,6 +143,18 @@ int main(int argc, char** argv) {
       PlayMatch(g, xio, &x);
     } catch (const Done&) {
     }
+    const auto saveOnce = [&](const std::string& name, const std::function<void()>& show) {
+      xio.onPump = [&] {
+        save(xio, name);
+        throw Done{};
+      };
+      try {
+        show();
+      } catch (const Done&) {
+      }
+    };
+    saveOnce("extras-records.png", [&] { ShowRecords(xio, x); });
+    saveOnce("extras-title.png", [&] { ShowExtrasTitle(xio, x); });
     xio.onPump = [&] {
       save(xio, "extras-settings.png");
       throw Done{};

@@ -1,6 +1,7 @@
 #include "tools/quizdata/Check.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <set>
 #include <utility>
@@ -82,6 +83,25 @@ void CheckDrawing(Canvas& canvas, int64_t line, const std::string& question, con
           {line, false, "選択肢「" + Excerpt(piece) + "」が長すぎて選択肢の枠からはみ出します。"});
     }
   }
+}
+
+// The text as a JSON string: quotes, backslashes and control characters escaped, the rest as
+// UTF-8.
+std::string JsonString(const std::string& text) {
+  std::string json = "\"";
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      json.append({'\\', c});
+    } else if (byte < 0x20 || byte == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+      json += escaped;
+    } else {
+      json += c;
+    }
+  }
+  return json + "\"";
 }
 
 }  // namespace
@@ -180,4 +200,24 @@ int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
   out << shown << ": " << count << " 問、エラー " << report.errors() << " 件、警告 " << report.warnings()
       << " 件\n";
   return static_cast<int>(std::min<size_t>(report.errors(), 1000000));
+}
+
+int ListWraps(const std::string& path, uint16_t key, std::ostream& out) {
+  const std::string bytes = ReadQuestionFile(path);
+  if (auto why = TableGivenAsQuestionFile(path, bytes)) throw GameError(*why);
+  std::string noFont;
+  std::unique_ptr<Canvas> canvas = MeasuringCanvas(noFont);
+  if (!canvas) throw GameError("折り返しを測れません: " + noFont);
+  QuizRecords records(bytes, key);
+  std::vector<QuizProblem> problems;
+  QuizRecord record;
+  while (records.Next(record, problems)) {
+    if (!record.complete || !record.decoded) continue;
+    std::vector<size_t> wraps;
+    DrawQuestionText(*canvas, record.text.question, &wraps);
+    out << "{\"line\":" << record.raw.line << ",\"wraps\":[";
+    for (size_t k = 0; k < wraps.size(); ++k) out << (k ? "," : "") << wraps[k];
+    out << "],\"question\":" << JsonString(record.text.question) << "}\n";
+  }
+  return 0;
 }

@@ -193,6 +193,10 @@ int Run(int argc, char** argv, std::ostream& out) {
       "表計算ソフトがダブルクリックで開ける形で書く（BOM 付き UTF-8、改行は CR LF、式や数や日付と読まれる項目は =\"…\"）");
   auto* check = app.add_subcommand("check", "問題ファイルをゲームと同じように読んで問題点を挙げる");
   check->add_option("FILE", file, "問題ファイル")->type_name("");
+  bool wraps = false;
+  check->add_flag("--wraps", wraps,
+                  "検査の代わりに、各問の折り返し位置を１問１行の JSON で書く"
+                  "（文節の途中で折り返す所は tools/quizdata/phrase-wraps が教える）");
   for (auto* sub : {encode, decode, check}) {
     sub->add_option("--key", keyText, "スクランブルの鍵 (16 ビット)")->type_name("K")->capture_default_str();
     sub->group("操作");
@@ -231,6 +235,7 @@ int Run(int argc, char** argv, std::ostream& out) {
   }
   if (file.empty()) throw UsageError{std::string(chosen->get_name()) + " には問題ファイルを指定してください。"};
   if (chosen == decode) return Decode(file, tableOutput, key, forSpreadsheet, out);
+  if (wraps) return ListWraps(file, key, out);
   return CheckQuizFile(file, key, out) == 0 ? 0 : 1;
 }
 
