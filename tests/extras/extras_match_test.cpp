@@ -76,7 +76,8 @@ TEST_F(ExtrasJudgementTest, TheSignCoversNoCharacterOfAnyChoiceThatFits) {
     DrawCorrectAnswer(w, 1, choice);
     EXPECT_EQ(CountColour(w, signX - 4, ChoiceY(1), signX - 1, ChoiceY(1) + 23, Colour::Green), 0) << longest;
     EXPECT_GT(CountColour(w, signX, ChoiceY(1), kChoicesBoxRight - 1, ChoiceY(1) + 23, Colour::Green), 20);
-    EXPECT_THAT(io.Log(), Contains("PrintAt(8,296,\"正解：［２］" + choice + "\") 14 green"));
+    EXPECT_THAT(io.Log(), Contains("PrintAt(8," + std::to_string(kCorrectLineY) + ",\"正解：［２］" + choice +
+                                   "\") 14 green"));
     w.SetTextStyle(16, Colour::White);
   }
   EXPECT_GE(longest, 17);  // the length the checker accepts without a word

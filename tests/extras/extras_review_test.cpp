@@ -12,6 +12,8 @@
 #include "conduct/RecordFigures.h"
 #include "conduct/Results.h"
 #include "match/ReviewPages.h"
+#include "screens/FitText.h"
+#include "screens/JudgementScreen.h"
 #include "screens/QuestionScreen.h"
 #include "screens/RecordsScreen.h"
 #include "screens/ReviewScreen.h"
@@ -69,10 +71,16 @@ TEST_F(ReviewPagesTest, EachQuestionHasAPageWithItsWholeTextAndChoicesAndTheRigh
     std::string whole = q.question;
     whole.erase(whole.find('`'), 1);
     EXPECT_EQ(PrintedText(io.Log()), whole) << i;
+    // The correct choice's green line stops short of its sign, as at the judgement; the line
+    // below the choices names it whole.
+    Canvas& w = io.Window();
+    w.SetTextStyle(16, Colour::Green);
+    const int signRoom = kChoicesBoxRight - 4 - w.TextWidth(kCorrectSign) - 4 - kChoiceX;
     for (int c = 0; c < 4; ++c) {
       const bool right = c == q.correctChoice;
+      const std::string line = ChoiceLine(c, q.choices[static_cast<size_t>(c)]);
       EXPECT_THAT(io.Log(), Contains("PrintAt(40," + std::to_string(ChoiceY(c)) + ",\"" +
-                                     ChoiceLine(c, q.choices[static_cast<size_t>(c)]) + "\") 16 " +
+                                     (right ? FitText(w, line, signRoom) : line) + "\") 16 " +
                                      (right ? "green" : "white")))
           << i << " choice " << c;
       // The star stands only at the player's choice.
@@ -85,7 +93,10 @@ TEST_F(ReviewPagesTest, EachQuestionHasAPageWithItsWholeTextAndChoicesAndTheRigh
         << i;
     // Both answers once more in full, even the long one that runs past the box.
     EXPECT_THAT(io.LogWith("PrintAt(8,220,"), Contains(HasSubstr(q.correctText))) << i;
-    EXPECT_TRUE(io.LogWith("…").empty()) << i;
+    EXPECT_TRUE(io.LogWith("PrintAt(8,220,").size() == 1 && io.LogWith("PrintAt(8,244,").size() == 1) << i;
+    for (const auto& lines : {io.LogWith("PrintAt(8,220,"), io.LogWith("PrintAt(8,244,")}) {
+      EXPECT_THAT(lines, Each(Not(HasSubstr("…")))) << i;
+    }
     if (q.playerAnswer < 0) {
       EXPECT_THAT(io.Log(), Contains(HasSubstr("\"時間切れ\") 16 white")));
       EXPECT_THAT(io.Log(), Contains(HasSubstr("時間切れで答えなし")));
