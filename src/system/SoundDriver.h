@@ -12,5 +12,5 @@ class QuietSoundDriver {
   QuietSoundDriver& operator=(const QuietSoundDriver&) = delete;
 
  private:
-  int savedStderr_ = -1;  // stderr while it is pointed elsewhere
+  [[maybe_unused]] int savedStderr_ = -1;  // stderr while it is pointed elsewhere (none in the browser)
 };
