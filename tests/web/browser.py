@@ -178,7 +178,9 @@ def is_question(p):
 
 
 def is_judged(p):
-    return p.count(8, 272, 300, 291, YELLOW) > 50 and is_question(p)
+    # The prompt stands at y 272, or at y 296 below the extras mode's line of the correct answer.
+    prompt = p.count(8, 272, 300, 291, YELLOW) > 50 or p.count(8, 296, 300, 315, YELLOW) > 50
+    return prompt and is_question(p)
 
 
 def is_results(p):
