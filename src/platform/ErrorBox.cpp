@@ -75,6 +75,7 @@ constexpr const char* kTitle = kGameTitle;
 // where nothing can be shown at all.
 bool ShowInGameWindow(const std::string& message) {
   SetGameHints();
+  ToleratePostsToGoneWindows();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return true;
   if (DriverShowsNothing()) return true;  // a window nobody sees would wait for ever
   // The text is laid out and drawn before the window opens, so that the window answers its

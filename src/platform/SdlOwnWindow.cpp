@@ -6,6 +6,8 @@
 
 void SetPlainTitle(SDL_Window*, const std::string&) {}
 
+void ToleratePostsToGoneWindows() {}
+
 void WatchForDestroyedWindow(SDL_Window*, void (*)()) {}
 
 void StopWatchingWindow() {}

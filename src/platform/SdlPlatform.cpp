@@ -50,6 +50,7 @@ void RequireFilesLeft() {
 
 SdlPlatform::SdlPlatform(int scale) : scale_(scale) {
   SetGameHints();
+  ToleratePostsToGoneWindows();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     RequireFilesLeft();
     throw GameError(std::string("画面を開けませんでした: ") + SDL_GetError());

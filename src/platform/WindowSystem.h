@@ -10,6 +10,11 @@
 // that read it show garbled.
 void SetPlainTitle(SDL_Window* window, const std::string& title);
 
+// Called before SDL's video starts. SDL wakes its own event wait with a message to one of the
+// game's windows, sent on a second connection; one sent just as the game destroys that window
+// fails, and the failure, reported when SDL closes the connection, must not end the program.
+void ToleratePostsToGoneWindows();
+
 // From now on, another program destroying `window` calls `gone`, which must not return: from the
 // window system's error report for the missing window (a drawing that comes before the event) or
 // from IsWindowGone at the event pump, whichever is first.

@@ -3,6 +3,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 #include <X11/Xresource.h>
 
 #include <cstdlib>
@@ -37,7 +38,22 @@ int OnError(Display* display, XErrorEvent* error) {
   return earlier ? earlier(display, error) : 0;
 }
 
+XErrorHandler xlibDefault = nullptr;
+
+// A message posted to a window that no longer exists is lost, and nothing waits for it; every
+// other failure goes on to Xlib's own report, which ends the program as before.
+int OnPostToGoneWindow(Display* display, XErrorEvent* error) {
+  if (error->request_code == X_SendEvent && error->error_code == BadWindow) return 0;
+  return xlibDefault(display, error);
+}
+
 }  // namespace
+
+void ToleratePostsToGoneWindows() {
+  if (xlibDefault != nullptr) return;
+  XSetErrorHandler(nullptr);  // puts Xlib's own handler back, so that the next call returns it
+  xlibDefault = XSetErrorHandler(OnPostToGoneWindow);
+}
 
 void SetPlainTitle(SDL_Window* window, const std::string& title) {
   const X11Window x = X11Of(window);
