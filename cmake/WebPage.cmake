@@ -24,11 +24,11 @@ yontaku_web_node_program(yontaku-quizdata)
 
 find_program(PYFTSUBSET pyftsubset NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 find_program(ZIP zip NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-find_file(YONTAKU_WEB_FONT BIZUDGothic-Bold.ttf PATHS /usr/share/fonts/truetype/bizud-gothic
+find_file(YONTAKU_WEB_FONT ${YONTAKU_WEB_FONT_FILE} PATHS /usr/share/fonts/truetype/bizud-gothic
           NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 set(font_chars ${CMAKE_BINARY_DIR}/generated/font-characters.txt)
-set(web_font ${CMAKE_BINARY_DIR}/BIZUDGothic-Bold.ttf)
+set(web_font ${CMAKE_BINARY_DIR}/${YONTAKU_WEB_FONT_FILE})
 add_custom_command(OUTPUT ${font_chars}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
   COMMAND ${YONTAKU_HOST_PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/font-characters ${font_chars}
@@ -48,7 +48,12 @@ set(YONTAKU_WEB_ZIP ${CMAKE_BINARY_DIR}/yontaku-${PROJECT_VERSION}-web.zip)
 file(GLOB page_inputs ${CMAKE_SOURCE_DIR}/packaging/web/*)
 add_custom_command(
   OUTPUT ${YONTAKU_WEB_ZIP} ${CMAKE_BINARY_DIR}/site/index.html
-  COMMAND ${CMAKE_SOURCE_DIR}/packaging/web/make-site ${CMAKE_BINARY_DIR} ${YONTAKU_WEB_DEPS} ${PROJECT_VERSION}
+  COMMAND ${CMAKE_SOURCE_DIR}/packaging/web/make-site ${CMAKE_BINARY_DIR} ${YONTAKU_WEB_DEPS}
+          VERSION=${PROJECT_VERSION} GAME_TITLE=${YONTAKU_GAME_TITLE} QUESTION_FILE=${YONTAKU_QUESTION_FILE_NAME}
+          PICTURE_WIDTH=${YONTAKU_PICTURE_WIDTH} PICTURE_HEIGHT=${YONTAKU_PICTURE_HEIGHT}
+          ANSWER_WINDOW_MS=${YONTAKU_ANSWER_WINDOW_MS} PLAYER_FOLDER=${YONTAKU_USER_FOLDER}
+          BUNDLE_FOLDER=${YONTAKU_WEB_BUNDLE_FOLDER} BUNDLED_QUESTIONS=${YONTAKU_BUNDLED_QUESTIONS}
+          BUNDLED_SOUNDS=${YONTAKU_BUNDLED_SOUNDS} FONT_FILE=${YONTAKU_WEB_FONT_FILE}
   DEPENDS yontaku ${CMAKE_BINARY_DIR}/quizdata.dat ${web_font} ${page_inputs} ${YONTAKU_SOUND_FILES}
           ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/data/LICENSE
   COMMENT "Making the page and its zip"

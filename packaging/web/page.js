@@ -4,8 +4,15 @@
 'use strict';
 
 (function () {
-  const PLAYER_FOLDER = '/player';
-  const PLAYER_FILE = PLAYER_FOLDER + '/quizdata.dat';
+  // The build fills in its own names for the folders and files (packaging/web/make-site).
+  const PLAYER_FOLDER = '@PLAYER_FOLDER@';
+  const QUESTION_FILE = '@QUESTION_FILE@';
+  const PLAYER_FILE = PLAYER_FOLDER + '/' + QUESTION_FILE;
+  const BUNDLE_FOLDER = '@BUNDLE_FOLDER@';
+  const BUNDLED_QUESTIONS = '@BUNDLED_QUESTIONS@';
+  const BUNDLED_SOUNDS = '@BUNDLED_SOUNDS@';
+  const FONT_FILE = 'fonts/@FONT_FILE@';
+  const PICTURE_WIDTH = @PICTURE_WIDTH@, PICTURE_HEIGHT = @PICTURE_HEIGHT@;
   const NAME_KEY = 'yontaku.questionFileName';
   const EXTRAS_KEY = 'yontaku.extras';
   // Without site data the switch of the extras mode lives in the page's address instead.
@@ -75,15 +82,15 @@
     const full = document.fullscreenElement === stage;
     const width = full ? window.innerWidth : document.documentElement.clientWidth - 16;
     const height = full ? window.innerHeight : window.innerHeight - 96;
-    const fit = Math.min(width / 640, height / 320);
+    const fit = Math.min(width / PICTURE_WIDTH, height / PICTURE_HEIGHT);
     const scale = fit >= 1 ? Math.floor(fit) : Math.max(fit, 0.1);
-    canvas.style.width = 640 * scale + 'px';
-    canvas.style.height = 320 * scale + 'px';
+    canvas.style.width = PICTURE_WIDTH * scale + 'px';
+    canvas.style.height = PICTURE_HEIGHT * scale + 'px';
     canvas.classList.toggle('smooth', fit < 1);
   }
 
   function showQuestionsInUse() {
-    const name = remembered(NAME_KEY) || 'quizdata.dat';
+    const name = remembered(NAME_KEY) || QUESTION_FILE;
     inUse.textContent = playerFileInUse ? 'いまの問題: ' + name : 'いまの問題: 付属の問題';
     useBundledButton.hidden = !playerFileInUse;
   }
@@ -119,7 +126,7 @@
     return found;
   }
 
-  // With its folders below /player first, which IDBFS makes before the files when it loads.
+  // With its folders below the player's folder first, which IDBFS makes before the files.
   function withFolders(paths) {
     const all = new Set();
     for (const path of paths) {
@@ -238,17 +245,16 @@
     return new Promise(resolve => FS.syncfs(true, error => resolve(error)));
   }
 
-  // The bundle goes below /game, the folder that stands for the game's own; the player's files
-  // come from IndexedDB before the game starts.
+  // The bundle goes below the folder that stands for the game's own, laid out as on the site;
+  // the player's files come from IndexedDB before the game starts.
   function prepareFiles() {
     const failed = url => () => showFailure(['ファイル ' + url + ' を読み込めませんでした。ページを読み込み直してください。']);
-    FS.mkdirTree('/game/data');
-    FS.mkdirTree('/game/fonts');
-    FS.mkdirTree('/game/data/sounds');
-    const bundle = [['/game/data', 'data/quizdata.dat'], ['/game/fonts', 'fonts/BIZUDGothic-Bold.ttf'],
-                    ...SOUNDS.map(name => ['/game/data/sounds', 'data/sounds/' + name])];
-    for (const [folder, url] of bundle) {
-      FS.createPreloadedFile(folder, url.split('/').pop(), url, true, false, undefined, failed(url));
+    const bundle = [BUNDLED_QUESTIONS, FONT_FILE, ...SOUNDS.map(name => BUNDLED_SOUNDS + '/' + name)];
+    for (const url of bundle) {
+      const slash = url.lastIndexOf('/');
+      const folder = BUNDLE_FOLDER + '/' + url.slice(0, slash);
+      FS.mkdirTree(folder);
+      FS.createPreloadedFile(folder, url.slice(slash + 1), url, true, false, undefined, failed(url));
     }
     FS.mkdir(PLAYER_FOLDER);
     if (!canSave) {

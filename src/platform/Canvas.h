@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "GameFacts.h"
 #include "platform/Colour.h"
 #include "platform/Font.h"
 
@@ -35,8 +36,8 @@ class PicMsg {
 
 class Canvas {
  public:
-  static constexpr int kWidth = 640;
-  static constexpr int kHeight = 320;
+  static constexpr int kWidth = YONTAKU_PICTURE_WIDTH;
+  static constexpr int kHeight = YONTAKU_PICTURE_HEIGHT;
 
   explicit Canvas(const FontFace& face);
   ~Canvas();

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "GameFacts.h"
+
 // Every question has this many choices, answered with the digit keys 1 to kChoiceCount.
 inline constexpr size_t kChoiceCount = 4;
 
@@ -19,7 +21,7 @@ inline constexpr int kQuestionsPerMatch = 10;
 inline constexpr int kCategoryCount = 6;
 
 // Every question stays open this long; its time bar runs down over it.
-inline constexpr int32_t kAnswerWindowMs = 10000;
+inline constexpr int32_t kAnswerWindowMs = YONTAKU_ANSWER_WINDOW_MS;
 
 // The last three seconds of the answer window, which the extras mode marks, begin here.
 inline constexpr int32_t kLastSecondsFromMs = 7000;

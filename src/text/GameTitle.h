@@ -2,7 +2,9 @@
 // with it, and a second start on Windows finds the running game's window by it.
 #pragma once
 
-inline constexpr const char* kGameTitle = "４択クイズプログラム";
+#include "GameFacts.h"
+
+inline constexpr const char* kGameTitle = YONTAKU_GAME_TITLE;
 
 // The caption is the title, this mark, the version and the author.
 inline constexpr const char* kCaptionVersionMark = " Ver";

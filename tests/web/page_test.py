@@ -45,6 +45,16 @@ def extras_title(p):
     return browser.is_title(p) and green_line(p) > 50
 
 
+def is_review_list(p):
+    """The review's first page: 「ふ　り　か　え　り」 in cyan above the list of the questions."""
+    return p.count(248, 4, 400, 22, browser.CYAN) > 50 and not browser.is_question(p)
+
+
+def is_records(p):
+    """The records screen: 「成　績」 in cyan at its top."""
+    return p.count(280, 4, 360, 22, browser.CYAN) > 30 and not browser.is_title(p)
+
+
 def read_bmp(path):
     """(width, height, rows of 0xRRGGBB) from a 24- or 32-bit BMP file as SDL_SaveBMP writes it."""
     data = pathlib.Path(path).read_bytes()
@@ -161,9 +171,10 @@ class PageTest(unittest.TestCase):
         except Exception:
             self.fail("%s in IndexedDB: %r, not %r" % (path, self.stored(path), pattern))
 
-    def play_match(self, answer=None, go_on=None):
+    def play_match(self, answer=None, go_on=None, leave=True):
         """A whole match from the title: each question answered by `answer(q)`, which returns the
-        choice it gave (0 to 3), each judgement left by `go_on(q)`; back to the title."""
+        choice it gave (0 to 3), each judgement left by `go_on(q)`; back to the title, or left
+        on the results unless `leave`."""
         answer = answer or (lambda q: self.browser.tap("1") or 0)
         go_on = go_on or (lambda q: self.browser.press_space())
         for q in range(1, 11):
@@ -179,6 +190,8 @@ class PageTest(unittest.TestCase):
             if q < 10:
                 self.assertIsNotNone(self.browser.wait_for(lambda p: not browser.is_judged(p), 5))
         self.assertIsNotNone(self.browser.wait_for(browser.is_results, 5), "no results")
+        if not leave:
+            return
         # The extras mode's review follows the results.
         for _ in range(3):
             self.browser.press_space()
@@ -331,7 +344,27 @@ class PageTest(unittest.TestCase):
             else:
                 self.browser.press_space()
 
-        self.play_match(answer, go_on)
+        self.play_match(answer, go_on, leave=False)
+        # The review follows the results: its pages turn with the arrow keys and with a click on
+        # its arrows; Space leads to the title, where R shows the records screen.
+        self.browser.press_space()
+        first = self.browser.wait_for(is_review_list, 5)
+        self.assertIsNotNone(first, "no review after the results")
+        self.browser.tap(Keys.ARROW_RIGHT)
+        second = self.browser.wait_for(lambda p: p.rgba != first.rgba and browser.is_question(p), 3)
+        self.assertIsNotNone(second, "→ did not show the first question again")
+        self.browser.tap(Keys.ARROW_LEFT)
+        self.assertIsNotNone(self.browser.wait_for(lambda p: p.rgba == first.rgba, 3), "← did not turn back")
+        self.browser.click_at(607, 295)  # the → arrow
+        self.assertIsNotNone(self.browser.wait_for(lambda p: p.rgba == second.rgba, 3),
+                             "a click on → did not turn the page as the key does")
+        self.browser.press_space()
+        self.assertIsNotNone(self.browser.wait_for(extras_title, 5), "Space did not leave the review")
+        time.sleep(0.15)
+        self.browser.tap("r")
+        self.assertIsNotNone(self.browser.wait_for(is_records, 5), "R on the title showed no records")
+        self.browser.press_space()
+        self.assertIsNotNone(self.browser.wait_for(extras_title, 5), "Space did not leave the records")
         self.assertEqual(self.failure_text(), "")
         self.wait_until_stored("/player/records.tsv", r"matches\t1\b")
         self.driver.refresh()
@@ -347,6 +380,49 @@ class PageTest(unittest.TestCase):
         self.on_title()
         self.browser.press_space()
         self.play_match()
+
+    def test_a_tab_opened_earlier_keeps_what_another_tab_stored(self):
+        self.open_page()
+        self.on_title()
+        self.switch_extras_on()
+        first = self.driver.current_window_handle
+        # A second tab opens the player's own file after the first tab had read the folder.
+        self.driver.switch_to.new_window("tab")
+        self.open_page()
+        self.assertIsNotNone(self.browser.wait_for(extras_title, 20))
+        self.open_file_through_page(self.question_file(12))
+        own = CAPTION + " （収録問題数：12）"
+        self.wait_for_title_text(own)
+        self.wait_until_stored("/player/quizdata.dat", ".")
+        second = self.driver.current_window_handle
+        # The first tab saves a setting: the file stays, and the setting is kept.
+        self.driver.switch_to.window(first)
+        time.sleep(0.15)
+        self.browser.tap("m")
+        self.wait_until_stored("/player/settings.ini", r"muted\s*=\s*(1|true|on|yes)")
+        self.assertIsNotNone(self.stored("/player/quizdata.dat"), "the other tab's question file was deleted")
+        # The second tab read the folder before that setting was stored: its own change of the
+        # setting is not put over it, and the page says so.
+        self.driver.switch_to.window(second)
+        time.sleep(0.15)
+        self.browser.tap("m")
+        WebDriverWait(self.driver, 10).until(lambda d: self.notice_text())
+        self.assertIn("別のタブで settings.ini が変わった", self.notice_text())
+        self.assertRegex(self.stored("/player/settings.ini"), r"muted\s*=\s*(1|true|on|yes)")
+        self.driver.switch_to.window(first)
+        self.driver.refresh()
+        self.wait_for_title_text(own)
+
+    def test_too_few_questions_are_reported_on_the_page_after_the_title(self):
+        self.open_page()
+        self.on_title()
+        self.open_file_through_page(self.question_file(5))
+        self.wait_for_title_text(CAPTION + " （収録問題数：5）")
+        self.on_title()
+        self.browser.press_space()  # the match needs ten questions: it stops after the title's wait
+        WebDriverWait(self.driver, 20).until(lambda d: self.failure_text())
+        self.assertIn("問題が足りません", self.failure_text())
+        self.assertTrue(self.driver.find_element(By.ID, "failure-bundled").is_displayed())
 
     def test_large_question_file_is_kept(self):
         big = self.question_file(None, size=50 * 1024 * 1024)

@@ -104,6 +104,56 @@ std::string JsonString(const std::string& text) {
   return json + "\"";
 }
 
+// A category that the game stops on (a negative one) or plays with the weakest opponents.
+void CheckCategoryNumber(int64_t line, int16_t category, std::vector<Finding>& findings) {
+  if (category < 0) {
+    findings.push_back(
+        {line, true, "分類 " + std::to_string(category) + " は負の数です。出題されるとゲームが止まります。"});
+  } else if (!InCategoryRange(category)) {
+    findings.push_back({line, false,
+                        "分類 " + std::to_string(category) + " は " + CategoryRangeText() +
+                            " の外です。対戦相手は最も弱い腕前で答えます。"});
+  }
+}
+
+// The question and the choices (`pieces`, split at "/") as texts: blanks, a spreadsheet's
+// quotes left in, too few choices, a choice given twice.
+void CheckTexts(int64_t line, const std::string& question, const std::vector<std::string>& pieces,
+                std::vector<Finding>& findings) {
+  // The question and, when there are four, the choices, each with its name.
+  std::vector<std::pair<std::string, std::string>> texts{{"問題文", question}};
+  for (size_t k = 0; k < pieces.size() && pieces.size() >= kChoiceCount; ++k) {
+    texts.push_back({k == 0 ? std::string("正解") : "誤答" + std::to_string(k), pieces[k]});
+  }
+  for (const auto& [name, text] : texts) {
+    // The game plays an empty question or choice as a blank line.
+    if (IsBlankOnly(text)) {
+      findings.push_back(
+          {line, true, name + (text.empty() ? "が空です。" : "が空白だけです。") + "画面には何も出ません。"});
+    }
+    // A spreadsheet's quoting written into the file: the player sees the quotes.
+    const bool enclosed = text.size() >= 2 && text.front() == '"' && text.back() == '"';
+    if (enclosed && text.find("\"\"") != std::string::npos) {
+      findings.push_back({line, false,
+                          name + "「" + Excerpt(text) +
+                              "」に表計算ソフトの引用符が残っているようです。画面にもそのまま出ます。"});
+    }
+  }
+  if (pieces.size() < kChoiceCount) {
+    findings.push_back({line, true,
+                        "選択肢に区切りの「/」が " + std::to_string(pieces.size() - 1) + " 個しかありません（" +
+                            std::to_string(kChoiceCount - 1) + " 個必要）。出題されるとゲームが止まります。"});
+  } else {
+    std::set<std::string> seen;
+    for (const std::string& piece : pieces) {
+      if (!seen.insert(piece).second) {
+        findings.push_back({line, false, "同じ選択肢「" + Excerpt(piece) + "」が 2 つあります。"});
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
@@ -145,50 +195,11 @@ int CheckQuizFile(const std::string& path, uint16_t key, std::ostream& out) {
       const QuizProblem tooMany = TooManyRecords(line);
       findings.push_back({tooMany.line, true, tooMany.message});
     }
-    if (category < 0) {
-      findings.push_back(
-          {line, true, "分類 " + std::to_string(category) + " は負の数です。出題されるとゲームが止まります。"});
-    } else if (!InCategoryRange(category)) {
-      findings.push_back({line, false,
-                          "分類 " + std::to_string(category) + " は " + CategoryRangeText() +
-                              " の外です。対戦相手は最も弱い腕前で答えます。"});
-    }
+    CheckCategoryNumber(line, category, findings);
     if (!record.decoded) continue;
     const DecodedRecord& decoded = record.text;
     const std::vector<std::string> pieces = SplitChoices(decoded.choices);
-    // The question and, when there are four, the choices, each with its name.
-    std::vector<std::pair<std::string, std::string>> texts{{"問題文", decoded.question}};
-    for (size_t k = 0; k < pieces.size() && pieces.size() >= kChoiceCount; ++k) {
-      texts.push_back({k == 0 ? std::string("正解") : "誤答" + std::to_string(k), pieces[k]});
-    }
-    for (const auto& [name, text] : texts) {
-      // The game plays an empty question or choice as a blank line.
-      if (IsBlankOnly(text)) {
-        findings.push_back(
-            {line, true, name + (text.empty() ? "が空です。" : "が空白だけです。") + "画面には何も出ません。"});
-      }
-      // A spreadsheet's quoting written into the file: the player sees the quotes.
-      const bool enclosed = text.size() >= 2 && text.front() == '"' && text.back() == '"';
-      if (enclosed && text.find("\"\"") != std::string::npos) {
-        findings.push_back({line, false,
-                            name + "「" + Excerpt(text) +
-                                "」に表計算ソフトの引用符が残っているようです。画面にもそのまま出ます。"});
-      }
-    }
-    if (pieces.size() < kChoiceCount) {
-      findings.push_back({line, true,
-                          "選択肢に区切りの「/」が " + std::to_string(pieces.size() - 1) +
-                              " 個しかありません（" + std::to_string(kChoiceCount - 1) +
-                              " 個必要）。出題されるとゲームが止まります。"});
-    } else {
-      std::set<std::string> seen;
-      for (const std::string& piece : pieces) {
-        if (!seen.insert(piece).second) {
-          findings.push_back({line, false, "同じ選択肢「" + Excerpt(piece) + "」が 2 つあります。"});
-          break;
-        }
-      }
-    }
+    CheckTexts(line, decoded.question, pieces, findings);
     if (canvas) CheckDrawing(*canvas, line, decoded.question, decoded.choices, pieces, findings);
   }
   flush();

@@ -112,38 +112,139 @@ bool SpacesForTabs(std::string_view line) {
   return pieces >= kTableColumns;
 }
 
-}  // namespace
+// The problems of one row, reported in the order of their columns once the row is read.
+class RowProblems {
+ public:
+  void Add(size_t column, std::function<std::string()> message) {
+    pending_.push_back({column, std::move(message)});
+  }
+  // Reports them all; true when there were none.
+  bool Report(const TableProblem& report) {
+    std::stable_sort(pending_.begin(), pending_.end(),
+                     [](const Pending& a, const Pending& b) { return a.column < b.column; });
+    for (const Pending& p : pending_) report(p.column, p.message);
+    return pending_.empty();
+  }
 
-std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, char separator,
-                                       const TableProblem& report) {
-  // Problems are gathered and then reported in the order of their columns.
+ private:
   struct Pending {
     size_t column;
     std::function<std::string()> message;
   };
-  std::vector<Pending> pending;
-  const auto problem = [&](size_t column, std::function<std::string()> message) {
-    pending.push_back({column, std::move(message)});
-  };
-  const auto finish = [&]() -> bool {
-    std::stable_sort(pending.begin(), pending.end(),
-                     [](const Pending& a, const Pending& b) { return a.column < b.column; });
-    for (const Pending& p : pending) report(p.column, p.message);
-    return pending.empty();
-  };
-  const auto columnAt = [&](size_t offset) { return CharCount(line.substr(0, offset)) + 1; };
+  std::vector<Pending> pending_;
+};
 
-  if (line.find_first_not_of(separator == '\t' ? " \t" : " ") == std::string_view::npos) {
-    report(1, [] { return std::string("空の行です。問題のない行は消してください。"); });
-    return std::nullopt;
+const std::string kEmptyRow = "空の行です。問題のない行は消してください。";
+
+// What is wrong with a row of `count` cells, with a hint when another separator or spaces for
+// tabs would give the row its columns.
+std::string CellCountMessage(std::string_view line, char separator, size_t count) {
+  const bool tabs = separator == '\t';
+  std::string hint;
+  size_t otherAt = 0;
+  std::string otherFault;
+  const size_t otherCells = SplitCells(line, tabs ? ',' : '\t', otherAt, otherFault).size();
+  if (count < kTableColumns && otherCells >= kTableColumns) {
+    hint = tabs ? "カンマ区切りの表のようです。カンマ区切りなら拡張子を .csv にしてください。"
+                : "タブ区切りの表のようです。タブ区切りなら拡張子を .tsv にしてください。";
+  } else if (count < kTableColumns && tabs && SpacesForTabs(line)) {
+    hint = "項目の間が空白になっているようです。項目はタブで区切ってください。";
   }
+  return std::string(tabs ? "タブ" : "カンマ") + "で区切った " + std::to_string(kTableColumns) +
+         " 項目（分類、問題文、正解、誤答1、誤答2、誤答3）が必要ですが、" + std::to_string(count) +
+         " 項目あります。" + hint;
+}
+
+// The characters of cell `f`, which starts at `cellColumn`: bytes that are no UTF-8, line
+// breaks and other control characters, "/" in a choice, characters that code page 932 cannot
+// hold; each said once.
+void CheckCellCharacters(const Cell& cell, size_t f, bool formula, size_t cellColumn, RowProblems& problems) {
+  static const char* names[kTableColumns] = {"分類", "問題文", "正解", "誤答1", "誤答2", "誤答3"};
+  const std::string_view field = cell.text;
+  const std::string name = names[f];
+  // A character's column in the row: a quoted cell has its opening quote and a doubled quote
+  // for every quote before the character. In a formula the cell's own column is named.
+  size_t chars = 0, quotes = 0;
+  const auto at = [&] { return formula ? cellColumn : cellColumn + (cell.quoted ? 1 : 0) + chars + quotes; };
+  bool slashSaid = false, codeSaid = false, controlSaid = false;
+  for (size_t pos = 0; pos < field.size(); ++chars) {
+    const Utf8Char next = NextUtf8(field, pos);
+    if (next.fault != Utf8Fault::None) {
+      problems.Add(at(), [=] {
+        return name + "のバイト " + Bytes(field, pos, next.length) + " は正しい UTF-8 ではありません（" +
+               FaultWords(next.fault) + "）。";
+      });
+      break;
+    }
+    const char32_t c = next.c;
+    pos += next.length;
+    if (c == U'"') ++quotes;
+    const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
+    if (control && controlSaid) continue;
+    if (c == U'\r' || c == U'\n') {
+      controlSaid = true;
+      problems.Add(at(), [=] {
+        return name + "の「\"」で囲んだ中に改行があります。項目は 1 行に書いてください。" +
+               "画面で行を変えたい所には「`」を入れます。";
+      });
+    } else if (control) {
+      controlSaid = true;
+      problems.Add(at(), [=] { return name + "に制御文字 " + CodePoint(c) + " があります。消してください。"; });
+    } else if (c == U'/' && f >= kFirstChoiceColumn && f + 1 < kTableColumns) {
+      if (!slashSaid) {
+        problems.Add(at(), [=] {
+          return name + "に「/」は使えません（選択肢の区切りになります）。全角の「／」なら使えます。";
+        });
+      }
+      slashSaid = true;
+    } else if (!CharToCp932(c) && !codeSaid) {
+      codeSaid = true;
+      const char32_t before = chars > 0 ? Utf8ToChars(field.substr(0, pos - next.length)).back() : 0;
+      problems.Add(at(), [=] {
+        return name + "の" + ShownChar(c) + " はシフトJIS（CP932）で書けない文字です。" + Advice(c, before);
+      });
+    }
+  }
+  // A blank question or choice would be played as an empty line on the screen.
+  if (f >= 1 && IsBlankOnly(field)) {
+    problems.Add(cellColumn, [=] {
+      return name + (field.empty() ? "が空です。" : "が空白だけです。") + "何か書いてください。";
+    });
+  }
+}
+
+// The category: one digit of the game's range. A first row whose category holds no digit at
+// all (分類, category) is a heading row, and the message says so.
+void CheckCategory(std::string_view category, int64_t lineNo, RowProblems& problems) {
+  if (category.size() == 1 && InCategoryRange(category[0] - '0')) return;
+  const std::u32string chars = Utf8ToChars(category);
+  const bool heading =
+      lineNo == 1 && !chars.empty() && std::none_of(chars.begin(), chars.end(), [](char32_t c) {
+        return (c >= U'0' && c <= U'9') || (c >= U'\uFF10' && c <= U'\uFF19');
+      });
+  problems.Add(1, [=] {
+    return "分類は " + CategoryRangeText() + " の数字 1 文字で書いてください: 「" + Excerpt(category) + "」" +
+           (heading
+                ? "。1 行目は見出しの行のようです。問題表には見出しを書かず、1 行目から問題を書いてください。"
+                : "");
+  });
+}
+
+}  // namespace
+
+std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, char separator,
+                                       const TableProblem& report) {
+  const auto columnAt = [&](size_t offset) { return CharCount(line.substr(0, offset)) + 1; };
+  const auto refuse = [&](size_t column, const std::string& message) -> std::optional<TableRow> {
+    report(column, [&] { return message; });
+    return std::nullopt;
+  };
+  if (line.find_first_not_of(separator == '\t' ? " \t" : " ") == std::string_view::npos)
+    return refuse(1, kEmptyRow);
   size_t faultAt = 0;
   std::string fault;
   std::vector<Cell> cells = SplitCells(line, separator, faultAt, fault);
-  if (!fault.empty()) {
-    report(columnAt(faultAt), [&] { return fault; });
-    return std::nullopt;
-  }
+  if (!fault.empty()) return refuse(columnAt(faultAt), fault);
   // A cell written ="…", as spreadsheets force a text, stands for its text.
   std::vector<bool> formula(cells.size());
   for (size_t f = 0; f < cells.size(); ++f) {
@@ -152,119 +253,33 @@ std::optional<TableRow> ParseTableLine(std::string_view line, int64_t lineNo, ch
       formula[f] = true;
     }
   }
-  const bool tabs = separator == '\t';
-  if (cells.size() != kTableColumns) {
-    report(1, [&] {
-      std::string hint;
-      size_t otherAt = 0;
-      std::string otherFault;
-      const size_t otherCells = SplitCells(line, tabs ? ',' : '\t', otherAt, otherFault).size();
-      if (cells.size() < kTableColumns && otherCells >= kTableColumns) {
-        hint = tabs ? "カンマ区切りの表のようです。カンマ区切りなら拡張子を .csv にしてください。"
-                    : "タブ区切りの表のようです。タブ区切りなら拡張子を .tsv にしてください。";
-      } else if (cells.size() < kTableColumns && tabs && SpacesForTabs(line)) {
-        hint = "項目の間が空白になっているようです。項目はタブで区切ってください。";
-      }
-      return std::string(tabs ? "タブ" : "カンマ") + "で区切った " + std::to_string(kTableColumns) +
-             " 項目（分類、問題文、正解、誤答1、誤答2、誤答3）が必要ですが、" + std::to_string(cells.size()) +
-             " 項目あります。" + hint;
-    });
-    return std::nullopt;
-  }
-  bool allEmpty = true;
-  for (const Cell& cell : cells) allEmpty = allEmpty && cell.text.find_first_not_of(" \t") == std::string::npos;
-  if (allEmpty) {
-    report(1, [] { return std::string("空の行です。問題のない行は消してください。"); });
-    return std::nullopt;
+  if (cells.size() != kTableColumns) return refuse(1, CellCountMessage(line, separator, cells.size()));
+  if (std::all_of(cells.begin(), cells.end(),
+                  [](const Cell& cell) { return cell.text.find_first_not_of(" \t") == std::string::npos; })) {
+    return refuse(1, kEmptyRow);
   }
 
-  static const char* names[kTableColumns] = {"分類", "問題文", "正解", "誤答1", "誤答2", "誤答3"};
+  RowProblems problems;
   std::vector<size_t> columns;
   for (size_t f = 0; f < cells.size(); ++f) {
-    const Cell& cell = cells[f];
-    const std::string_view field = cell.text;
-    const std::string name = names[f];
-    const size_t cellColumn = columnAt(cell.start);
-    columns.push_back(cellColumn);
-    // A character's column in the row: a quoted cell has its opening quote and a doubled quote
-    // for every quote before the character. In a formula the cell's own column is named.
-    size_t chars = 0, quotes = 0;
-    const auto at = [&] {
-      return formula[f] ? cellColumn : cellColumn + (cell.quoted ? 1 : 0) + chars + quotes;
-    };
-    bool slashSaid = false, codeSaid = false, controlSaid = false;
-    for (size_t pos = 0; pos < field.size(); ++chars) {
-      const Utf8Char next = NextUtf8(field, pos);
-      if (next.fault != Utf8Fault::None) {
-        problem(at(), [=] {
-          return name + "のバイト " + Bytes(field, pos, next.length) + " は正しい UTF-8 ではありません（" +
-                 FaultWords(next.fault) + "）。";
-        });
-        break;
-      }
-      const char32_t c = next.c;
-      pos += next.length;
-      if (c == U'"') ++quotes;
-      const bool control = c < 0x20 || (c >= 0x7F && c <= 0x9F);
-      if (control && controlSaid) continue;
-      if (c == U'\r' || c == U'\n') {
-        controlSaid = true;
-        problem(at(), [=] {
-          return name + "の「\"」で囲んだ中に改行があります。項目は 1 行に書いてください。" +
-                 "画面で行を変えたい所には「`」を入れます。";
-        });
-      } else if (control) {
-        controlSaid = true;
-        problem(at(), [=] { return name + "に制御文字 " + CodePoint(c) + " があります。消してください。"; });
-      } else if (c == U'/' && f >= kFirstChoiceColumn && f + 1 < kTableColumns) {
-        if (!slashSaid) {
-          problem(at(), [=] {
-            return name + "に「/」は使えません（選択肢の区切りになります）。全角の「／」なら使えます。";
-          });
-        }
-        slashSaid = true;
-      } else if (!CharToCp932(c) && !codeSaid) {
-        codeSaid = true;
-        const char32_t before = chars > 0 ? Utf8ToChars(field.substr(0, pos - next.length)).back() : 0;
-        problem(at(), [=] {
-          return name + "の" + ShownChar(c) + " はシフトJIS（CP932）で書けない文字です。" + Advice(c, before);
-        });
-      }
-    }
-    // A blank question or choice would be played as an empty line on the screen.
-    if (f >= 1 && IsBlankOnly(field)) {
-      problem(cellColumn, [=] {
-        return name + (field.empty() ? "が空です。" : "が空白だけです。") + "何か書いてください。";
-      });
-    }
+    columns.push_back(columnAt(cells[f].start));
+    CheckCellCharacters(cells[f], f, formula[f], columns.back(), problems);
   }
   const std::string_view category = cells[0].text;
-  if (category.size() != 1 || !InCategoryRange(category[0] - '0')) {
-    // A first row whose category holds no digit at all (分類, category) is a heading row.
-    const std::u32string chars = Utf8ToChars(category);
-    const bool heading =
-        lineNo == 1 && !chars.empty() && std::none_of(chars.begin(), chars.end(), [](char32_t c) {
-          return (c >= U'0' && c <= U'9') || (c >= U'\uFF10' && c <= U'\uFF19');
-        });
-    problem(1, [=] {
-      return "分類は " + CategoryRangeText() + " の数字 1 文字で書いてください: 「" + Excerpt(category) + "」" +
-             (heading
-                  ? "。1 行目は見出しの行のようです。問題表には見出しを書かず、1 行目から問題を書いてください。"
-                  : "");
-    });
-  }
+  CheckCategory(category, lineNo, problems);
   constexpr size_t kMaxChars = kMaxHalfLength / 4;
   if (CharCount(cells[1].text) > kMaxChars) {
-    problem(columns[1], [] { return "問題文が長すぎます（" + std::to_string(kMaxChars) + " 文字まで）。"; });
+    problems.Add(columns[1],
+                 [] { return "問題文が長すぎます（" + std::to_string(kMaxChars) + " 文字まで）。"; });
   }
   std::string_view answers[kChoiceCount];
   for (size_t i = 0; i < kChoiceCount; ++i) answers[i] = cells[kFirstChoiceColumn + i].text;
   std::string choices = JoinChoices(answers);
   if (CharCount(choices) > kMaxChars) {
-    problem(columns[2],
-            [] { return "選択肢が長すぎます（合わせて " + std::to_string(kMaxChars) + " 文字まで）。"; });
+    problems.Add(columns[2],
+                 [] { return "選択肢が長すぎます（合わせて " + std::to_string(kMaxChars) + " 文字まで）。"; });
   }
-  if (!finish()) return std::nullopt;
+  if (!problems.Report(report)) return std::nullopt;
   return TableRow{lineNo, static_cast<int16_t>(category[0] - '0'), cells[1].text, std::move(choices)};
 }
 

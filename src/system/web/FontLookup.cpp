@@ -7,7 +7,7 @@
 
 bool OfferJapaneseFaces(const std::function<bool(const FontFace&)>& take) {
   FontFace face;
-  face.path = std::string(kBundleFolder) + "/fonts/BIZUDGothic-Bold.ttf";
+  face.path = std::string(kBundleFolder) + "/fonts/" YONTAKU_WEB_FONT_FILE;
   face.family = "BIZ UDGothic";
   struct stat st;
   if (stat(face.path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) take(face);

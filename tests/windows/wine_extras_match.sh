@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# A whole match in the extras mode under Wine, with the number keys and Space; the match's record
+# reaches %APPDATA%\yontaku\records.tsv. Then the review after the results: → and ← turn its
+# pages and a click on its → arrow turns it as the key does; Space goes back to the title, where
+# R shows the records screen and Space leaves it again.
+#   wine_extras_match.sh WINE_RUN ZIP FONT BUNDLED_TSV
+set -uo pipefail
+WINE_RUN=$1 zip=$2 font=$3 tsv=$4
+. "$(dirname "$0")/wine_session.sh"
+trap wine_session_end EXIT
+wine_session_start
+
+unzip -q "$zip" -d "$work" || fail "cannot unpack $zip"
+game_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n1)
+cp "$font" "$game_dir/"
+user_dir=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n1)
+records="$user_dir/AppData/Roaming/yontaku/records.tsv"
+rm -f "$records"
+start_game "$game_dir/yontaku.exe" "$(grep -c . "$tsv")" --extras
+activate "$id"  # a click on the extras mode's title starts the match, as Space does
+sleep 1
+
+# Each question answered with 1, each judgement left with Space, until the results keep the record.
+started=$(date +%s)
+while ! grep -qE $'\tmatches\t1\r?$' "$records" 2> /dev/null; do
+  [ $(( $(date +%s) - started )) -lt 240 ] || fail "no record of the match in $records"
+  key 1
+  sleep 1
+  grep -qE $'\tmatches\t1\r?$' "$records" 2> /dev/null && break
+  key space
+done
+echo "a whole match in $(( $(date +%s) - started )) s, kept in %APPDATA%\\yontaku\\records.tsv"
+
+# The results: Space leads to the review, whose first page is the list of the ten questions.
+sleep 1
+results=$(screen_sum)
+key space
+sleep 1
+first=$(screen_sum)
+[ "$first" != "$results" ] || fail "Space on the results showed nothing new"
+key Right
+sleep 1
+second=$(screen_sum)
+[ "$second" != "$first" ] || fail "→ did not turn the review's page"
+key Left
+sleep 1
+[ "$(screen_sum)" = "$first" ] || fail "← did not turn back to the review's first page"
+xdotool mousemove --window "$id" 607 295 click 1  # the → arrow in the corner
+sleep 1
+[ "$(screen_sum)" = "$second" ] || fail "a click on → did not turn the page as the key does"
+echo "review: → ← and a click on the arrow turn its pages"
+
+key space
+sleep 1
+title=$(screen_sum)
+[ "$title" != "$second" ] || fail "Space did not leave the review"
+key r
+sleep 1
+[ "$(screen_sum)" != "$title" ] || fail "R on the title showed no records screen"
+key space
+sleep 1
+[ "$(screen_sum)" = "$title" ] || fail "Space did not leave the records screen for the title"
+echo "records: R on the title shows them, Space goes back"
+close_game
