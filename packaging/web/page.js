@@ -262,7 +262,13 @@
       showQuestionsInUse();
       return;
     }
-    FS.mount(IDBFS, {}, PLAYER_FOLDER);
+    // The game makes each file it writes durable with fsync, which IDBFS answers by putting this
+    // tab's whole folder over the stored one, deleting what another tab stored since: the page
+    // stores the files itself (store above), and the folder's own sync only ever loads.
+    const playerFolderType = Object.assign({}, IDBFS, {
+      syncfs: (mount, populate, done) => (populate ? IDBFS.syncfs(mount, true, done) : done(null)),
+    });
+    FS.mount(playerFolderType, {}, PLAYER_FOLDER);
     addRunDependency('player-files');
     loadPlayerFiles().then(error => {
       if (error) {

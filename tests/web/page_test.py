@@ -419,7 +419,14 @@ class PageTest(unittest.TestCase):
         self.open_file_through_page(self.question_file(5))
         self.wait_for_title_text(CAPTION + " （収録問題数：5）")
         self.on_title()
-        self.browser.press_space()  # the match needs ten questions: it stops after the title's wait
+        self.browser.press_space()
+        # The five questions are played; the match stops where the sixth would be dealt.
+        for q in range(1, 6):
+            self.assertIsNotNone(self.browser.wait_for(browser.is_question, 5), "question %d" % q)
+            time.sleep(0.5)
+            self.browser.tap("1")
+            self.assertIsNotNone(self.browser.wait_for(browser.is_judged, 15), "question %d not judged" % q)
+            self.browser.press_space()
         WebDriverWait(self.driver, 20).until(lambda d: self.failure_text())
         self.assertIn("問題が足りません", self.failure_text())
         self.assertTrue(self.driver.find_element(By.ID, "failure-bundled").is_displayed())

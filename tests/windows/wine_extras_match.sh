@@ -13,10 +13,11 @@ wine_session_start
 unzip -q "$zip" -d "$work" || fail "cannot unpack $zip"
 game_dir=$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -n1)
 cp "$font" "$game_dir/"
+rm -f "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/yontaku/records.tsv
+start_game "$game_dir/yontaku.exe" "$(grep -c . "$tsv")" --extras
+# The prefix is made by the first start.
 user_dir=$(find "$WINEPREFIX/drive_c/users" -mindepth 1 -maxdepth 1 -type d ! -name Public | head -n1)
 records="$user_dir/AppData/Roaming/yontaku/records.tsv"
-rm -f "$records"
-start_game "$game_dir/yontaku.exe" "$(grep -c . "$tsv")" --extras
 activate "$id"  # a click on the extras mode's title starts the match, as Space does
 sleep 1
 
@@ -31,18 +32,25 @@ while ! grep -qE $'\tmatches\t1\r?$' "$records" 2> /dev/null; do
 done
 echo "a whole match in $(( $(date +%s) - started )) s, kept in %APPDATA%\\yontaku\\records.tsv"
 
+# A press held as a player's finger holds it: Space counts once it is seen down across two polls.
+hold() {
+  xdotool keydown "$1"
+  sleep 0.2
+  xdotool keyup "$1"
+}
+
 # The results: Space leads to the review, whose first page is the list of the ten questions.
 sleep 1
 results=$(screen_sum)
-key space
+hold space
 sleep 1
 first=$(screen_sum)
 [ "$first" != "$results" ] || fail "Space on the results showed nothing new"
-key Right
+hold Right
 sleep 1
 second=$(screen_sum)
 [ "$second" != "$first" ] || fail "→ did not turn the review's page"
-key Left
+hold Left
 sleep 1
 [ "$(screen_sum)" = "$first" ] || fail "← did not turn back to the review's first page"
 xdotool mousemove --window "$id" 607 295 click 1  # the → arrow in the corner
@@ -50,14 +58,14 @@ sleep 1
 [ "$(screen_sum)" = "$second" ] || fail "a click on → did not turn the page as the key does"
 echo "review: → ← and a click on the arrow turn its pages"
 
-key space
+hold space
 sleep 1
 title=$(screen_sum)
 [ "$title" != "$second" ] || fail "Space did not leave the review"
-key r
+hold r
 sleep 1
 [ "$(screen_sum)" != "$title" ] || fail "R on the title showed no records screen"
-key space
+hold space
 sleep 1
 [ "$(screen_sum)" = "$title" ] || fail "Space did not leave the records screen for the title"
 echo "records: R on the title shows them, Space goes back"
