@@ -3,21 +3,36 @@
 # npm registry, against the game's own wrap as `yontaku-quizdata check --wraps` measures it. A
 # small file with a known bad wrap shows that the check finds one and names its line.
 #   phrase_wraps.sh QUIZDATA_TOOL BUNDLED_DAT SOURCE_DIR
-# BudouX is installed once into the user's cache, outside the game; when npm cannot fetch it the
-# test is skipped (status 77) and says why.
+# BudouX is fetched once from the npm registry into the user's cache, outside the game, and
+# checked against the registry's own digest of the release; only its parser and model are used,
+# so none of its dependencies is needed. When the registry cannot be reached the test is skipped
+# (status 77) and says why.
 set -u
 tool=$1
 bundled=$2
 source=$3
 version=0.9.2
+integrity=WsKrvvTDKmqlIZLVv7sLfN9WmgFRriiwyngsKAQWhFarwQX+QLxkEC3S40flZmQJlUwxsQuSx8sHv951DIhXmQ==
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/yontaku/budoux-$version
-if [ ! -f "$cache/node_modules/budoux/package.json" ]; then
-  mkdir -p "$cache" || exit 1
-  if ! log=$(npm install --prefix "$cache" --no-audit --no-fund --no-save "budoux@$version" 2>&1); then
-    echo "SKIPPED: npm could not install budoux@$version (is the npm registry reachable?):"
+if [ ! -f "$cache/node_modules/budoux/dist/parser.js" ]; then
+  download=$(mktemp) || exit 1
+  url=https://registry.npmjs.org/budoux/-/budoux-$version.tgz
+  if ! log=$(curl -fsSL --retry 2 -o "$download" "$url" 2>&1); then
+    rm -f "$download"
+    echo "SKIPPED: could not fetch $url (is the npm registry reachable?):"
     echo "$log" | tail -5
     exit 77
   fi
+  if [ "$(openssl dgst -sha512 -binary "$download" | base64 -w0)" != "$integrity" ]; then
+    rm -f "$download"
+    echo "$url is not the release it names: its SHA-512 differs from the registry's"
+    exit 1
+  fi
+  mkdir -p "$cache/node_modules/budoux" &&
+    tar -xzf "$download" -C "$cache/node_modules/budoux" --strip-components=1 --no-same-owner
+  code=$?
+  rm -f "$download"
+  [ $code -eq 0 ] || exit 1
 fi
 export NODE_PATH="$cache/node_modules" YONTAKU_QUIZDATA="$tool"
 status=0
