@@ -39,34 +39,47 @@ hold() {
   xdotool keyup "$1"
 }
 
+# The screen's checksum once it differs from $1 (or, with "=", equals $2), within 20 s; the last
+# one seen otherwise. A busy machine draws later, never differently.
+screen_after() {
+  local now
+  for _ in $(seq 40); do
+    now=$(screen_sum)
+    if [ "$1" = "=" ]; then [ "$now" = "$2" ] && break; else [ "$now" != "$1" ] && break; fi
+    sleep 0.5
+  done
+  echo "$now"
+}
+
 # The results: Space leads to the review, whose first page is the list of the ten questions.
 sleep 1
 results=$(screen_sum)
 hold space
-sleep 1
-first=$(screen_sum)
+first=$(screen_after "$results")
 [ "$first" != "$results" ] || fail "Space on the results showed nothing new"
+sleep 1
+[ "$(screen_sum)" = "$first" ] || first=$(screen_sum)  # drawn in more than one step
 hold Right
-sleep 1
-second=$(screen_sum)
+second=$(screen_after "$first")
 [ "$second" != "$first" ] || fail "→ did not turn the review's page"
+sleep 1
+[ "$(screen_sum)" = "$second" ] || second=$(screen_sum)
 hold Left
-sleep 1
-[ "$(screen_sum)" = "$first" ] || fail "← did not turn back to the review's first page"
+[ "$(screen_after = "$first")" = "$first" ] || fail "← did not turn back to the review's first page"
 xdotool mousemove --window "$id" 607 295 click 1  # the → arrow in the corner
-sleep 1
-[ "$(screen_sum)" = "$second" ] || fail "a click on → did not turn the page as the key does"
+[ "$(screen_after = "$second")" = "$second" ] || fail "a click on → did not turn the page as the key does"
 echo "review: → ← and a click on the arrow turn its pages"
 
 hold space
+title=$(screen_after "$second")
+[ "$title" != "$second" ] || fail "Space did not leave the review"
 sleep 1
 title=$(screen_sum)
-[ "$title" != "$second" ] || fail "Space did not leave the review"
 hold r
+records=$(screen_after "$title")
+[ "$records" != "$title" ] || fail "R on the title showed no records screen"
 sleep 1
-[ "$(screen_sum)" != "$title" ] || fail "R on the title showed no records screen"
 hold space
-sleep 1
-[ "$(screen_sum)" = "$title" ] || fail "Space did not leave the records screen for the title"
+[ "$(screen_after = "$title")" = "$title" ] || fail "Space did not leave the records screen for the title"
 echo "records: R on the title shows them, Space goes back"
 close_game
