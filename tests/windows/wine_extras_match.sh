@@ -51,19 +51,23 @@ screen_after() {
   echo "$now"
 }
 
+# The screen once it has changed from $1 and then stood still for a second (some screens are drawn
+# in more than one step); $1 itself when it did not change.
+settled_after() {
+  [ "$(screen_after "$1")" != "$1" ] || { echo "$1"; return; }
+  sleep 1
+  screen_sum
+}
+
 # The results: Space leads to the review, whose first page is the list of the ten questions.
 sleep 1
 results=$(screen_sum)
 hold space
-first=$(screen_after "$results")
+first=$(settled_after "$results")
 [ "$first" != "$results" ] || fail "Space on the results showed nothing new"
-sleep 1
-[ "$(screen_sum)" = "$first" ] || first=$(screen_sum)  # drawn in more than one step
 hold Right
-second=$(screen_after "$first")
+second=$(settled_after "$first")
 [ "$second" != "$first" ] || fail "→ did not turn the review's page"
-sleep 1
-[ "$(screen_sum)" = "$second" ] || second=$(screen_sum)
 hold Left
 [ "$(screen_after = "$first")" = "$first" ] || fail "← did not turn back to the review's first page"
 xdotool mousemove --window "$id" 607 295 click 1  # the → arrow in the corner
@@ -71,14 +75,11 @@ xdotool mousemove --window "$id" 607 295 click 1  # the → arrow in the corner
 echo "review: → ← and a click on the arrow turn its pages"
 
 hold space
-title=$(screen_after "$second")
+title=$(settled_after "$second")
 [ "$title" != "$second" ] || fail "Space did not leave the review"
-sleep 1
-title=$(screen_sum)
 hold r
-records=$(screen_after "$title")
+records=$(settled_after "$title")
 [ "$records" != "$title" ] || fail "R on the title showed no records screen"
-sleep 1
 hold space
 [ "$(screen_after = "$title")" = "$title" ] || fail "Space did not leave the records screen for the title"
 echo "records: R on the title shows them, Space goes back"
